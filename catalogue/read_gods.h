@@ -1,0 +1,62 @@
+#pragma once
+
+#include "god.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where a catalogue problem lies: line is the physical line of the file (1-based, empty lines
+// counted), or 0 when the problem concerns the file as a whole.
+struct CatalogueProblem {
+    int line = 0;
+    std::string reason;
+
+    std::string Text() const;
+    bool operator==(const CatalogueProblem&) const = default;
+};
+
+// A catalogue that could not be read. Keeps the first problems found (kMaxKept) and how many
+// there were in all, so a file of a million broken lines costs no more than a few.
+class CatalogueError : public std::runtime_error {
+  public:
+    static constexpr std::size_t kMaxKept = 100;
+
+    CatalogueError(std::string fileName, std::vector<CatalogueProblem> problems,
+                   std::size_t problemCount);
+
+    const std::string& FileName() const { return fileName_; }
+    const std::vector<CatalogueProblem>& Problems() const { return problems_; }
+    std::size_t ProblemCount() const { return problemCount_; }
+
+  private:
+    std::string fileName_;
+    std::vector<CatalogueProblem> problems_;
+    std::size_t problemCount_;
+};
+
+inline constexpr const char* kGodsFileName = "gods.txt";
+inline constexpr int kMinLineLength = 93;
+inline constexpr const char* kFileNotFound = "File not found";
+
+// Realm phrases as the quizzes offer them: the first " and " separates like ", ", and a phrase
+// that does not already say whose realm it is gets "god of " or "goddess of " in front.
+std::vector<std::string> RealmPhrases(std::string_view realmsText, char sex);
+// Cuts a text at every ", "; empty items are kept.
+std::vector<std::string> SplitPhrases(std::string_view text);
+std::string_view TrimBlanks(std::string_view text);
+
+// One catalogue line (without its line end, at least kMinLineLength bytes) as a god.
+TGod ParseGodLine(std::string_view line);
+
+// The catalogue held in data, as read from a file named fileName (used in error reports).
+// lineNumbers, when given, receives each entry's physical line number.
+TGods ReadGodsFromBytes(std::string_view data, const std::string& fileName = kGodsFileName,
+                        std::vector<int>* lineNumbers = nullptr);
+
+// Reads the catalogue file at path. Throws CatalogueError naming the path.
+TGods ReadGodsFromFile(const std::string& path, std::vector<int>* lineNumbers = nullptr);
+
+// Reads "gods.txt" from the current working directory.
+TGods ReadGods();

@@ -1,0 +1,1 @@
+// The quiz engine is built up in the files beside this one.

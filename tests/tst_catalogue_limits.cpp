@@ -1,0 +1,119 @@
+#include "catalogue_limits.h"
+#include "catalogue_lines.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(std::vector<CatalogueProblem>)
+
+namespace QTest {
+template <> char* toString(const std::vector<CatalogueProblem>& list) {
+    std::string text;
+    for (const auto& p : list)
+        text.append("{").append(p.Text()).append("}\n");
+    return qstrdup(text.c_str());
+}
+} // namespace QTest
+
+using fixture::Line;
+using Problems = std::vector<CatalogueProblem>;
+
+namespace {
+
+// Fourteen main gods with two realms and two symbols each, all different.
+std::vector<std::string> MainGods() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 14; ++i) {
+        const auto n = std::to_string(i);
+        lines.push_back(Line("R" + n, "G" + n, 'm', "sea " + n + " and sky " + n, 'O',
+                             "cup " + n + ", rod " + n));
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestCatalogueLimits : public QObject {
+    Q_OBJECT
+  private slots:
+    void limits_data();
+    void limits();
+    void entriesWithoutLineNumbers();
+};
+
+void TestCatalogueLimits::limits_data() {
+    QTest::addColumn<std::string>("data");
+    QTest::addColumn<Problems>("problems");
+
+    QTest::addRow("sound") << fixture::Catalogue(MainGods()) << Problems{};
+
+    auto six = MainGods();
+    six[2] = Line("R2", "G2", 'm', "a, b, c, d, e and f", 'O', "cup 2");
+    QTest::addRow("six realms") << fixture::Catalogue(six)
+                                << Problems{{3, "G2 has 6 realms; at most 5 fit the realms quiz"}};
+
+    auto noRealm = MainGods();
+    noRealm.push_back(Line("Later", "Late", 'f', "", '-'));
+    QTest::addRow("a later god without realms")
+        << fixture::Catalogue(noRealm)
+        << Problems{{15, "Late has no realm; every god needs 1 to 5 for the realms quiz"}};
+
+    auto noSymbol = MainGods();
+    noSymbol[13] = Line("R13", "G13", 'm', "sea 13", '-');
+    noSymbol.push_back(Line("Later", "Late", 'f', "dawn", '-'));
+    QTest::addRow("a main god without symbols; a later one needs none")
+        << fixture::Catalogue(noSymbol)
+        << Problems{{14, "G13 has no symbol; each of the first 14 gods needs 1 to 5 for the "
+                         "symbols quiz"}};
+
+    auto sixSymbols = MainGods();
+    sixSymbols[0] = Line("R0", "G0", 'm', "sea 0", 'O', "a, b, c, d, e, f");
+    QTest::addRow("six symbols") << fixture::Catalogue(sixSymbols)
+                                 << Problems{
+                                        {1, "G0 has 6 symbols; at most 5 fit the symbols quiz"}};
+
+    // Every main god has the same two symbols: no one can be offered five others.
+    std::vector<std::string> same;
+    for (int i = 0; i < 14; ++i)
+        same.push_back(Line("R" + std::to_string(i), "G" + std::to_string(i), 'm',
+                            "sea " + std::to_string(i), 'O', "cup, rod, cup"));
+    same[5] = Line("R5", "G5", 'm', "sea 5", 'O', "cup, rod, a, b, c");
+    QTest::addRow("too few distinct symbols")
+        << fixture::Catalogue(same)
+        << Problems{{6, "the other gods of the main gods offer G5 only 2 symbols to show as "
+                        "wrong answers; the symbols quiz needs 5 different ones"}};
+
+    // Without the pairs Hestia would be offered five texts; "fire" is kept from her.
+    std::vector<std::string> fire;
+    fire.push_back(Line("Vesta", "Hestia", 'f', "hearth", 'O', "fire"));
+    fire.push_back(Line("Vulcan", "Hephaestus", 'm', "forge", 'O', "fire, anvil"));
+    for (int i = 2; i < 14; ++i)
+        fire.push_back(Line("R" + std::to_string(i), "G" + std::to_string(i), 'm',
+                            "sea " + std::to_string(i), 'O', "a, b, c"));
+    QTest::addRow("an exclusion pair removes a distractor")
+        << fixture::Catalogue(fire)
+        << Problems{{1, "the other gods of the main gods offer Hestia only 4 symbols to show as "
+                        "wrong answers; the symbols quiz needs 5 different ones"},
+                    {2, "the other gods of the main gods offer Hephaestus only 3 symbols to show "
+                        "as wrong answers; the symbols quiz needs 5 different ones"}};
+}
+
+void TestCatalogueLimits::limits() {
+    QFETCH(std::string, data);
+    QFETCH(Problems, problems);
+    std::vector<int> lines;
+    const TGods gods = ReadGodsFromBytes(data, "gods.txt", &lines);
+    QCOMPARE(CheckLimits(gods, lines), problems);
+}
+
+void TestCatalogueLimits::entriesWithoutLineNumbers() {
+    auto lines = MainGods();
+    lines[3] = Line("R3", "", 'm', "", 'O', "cup 3");
+    const TGods gods = ReadGodsFromBytes(fixture::Catalogue(lines));
+    QCOMPARE(
+        CheckLimits(gods),
+        (Problems{{0, "entry 4: R3 has no realm; every god needs 1 to 5 for the realms quiz"}}));
+}
+
+QTEST_GUILESS_MAIN(TestCatalogueLimits)
+#include "tst_catalogue_limits.moc"
