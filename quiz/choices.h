@@ -1,0 +1,35 @@
+#pragma once
+
+#include "god.h"
+#include "random_source.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+// What the six check boxes of a multiple-choice question show and which of them are right.
+// captions[i] is the caption of box i + 1 (" " + text); box 6 keeps " --none--". pattern has six
+// characters "0"/"1", one per box; a "1" at position 6 alone means none of the five is right.
+struct ChoiceSet {
+    std::array<std::string, 5> captions;
+    std::string pattern;
+};
+
+// The pool cannot supply five different wrong answers for this god (a catalogue outside the
+// limits that CheckLimits reports).
+class ChoiceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kNoneCaption = " --none--";
+
+// Quiz type 5: realms of the god at index god, asked within the first poolSize gods, with the
+// captions worded for the god's sex. Draws in the order: distractors (god, then text, per
+// candidate), r, then one box per right answer.
+ChoiceSet RealmChoices(const TGods& gods, int poolSize, int god, RandomSource& random);
+// Quiz type 7: the same with symbols, no rewording.
+ChoiceSet SymbolChoices(const TGods& gods, int poolSize, int god, RandomSource& random);
+
+// The answer pattern of six check states.
+std::string CheckedPattern(const std::array<bool, 6>& checked);

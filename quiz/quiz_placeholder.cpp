@@ -1,1 +1,0 @@
-// The quiz engine is built up in the files beside this one.
