@@ -1,10 +1,15 @@
+#include "mythora_help.h"
+#include "mythora_main.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Greek and Roman gods");
-    window.show();
+    TfMythora main;
+    if (!main.CatalogueLoaded())
+        return EXIT_FAILURE;
+    TfHelp help;
+    fHelp = &help;
+    main.show();
     return app.exec();
 }
