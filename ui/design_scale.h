@@ -12,7 +12,9 @@ inline double DesignPoints(int designPixels) {
 }
 
 void SetDesignFont(QWidget* widget, int designPixels);
-// A monospaced font for aligned figures: Consolas where installed, else the system's fixed font.
-QFont FixedDesignFont(int designPixels);
+// A monospaced font for aligned figures: Consolas where installed, else the system's fixed font,
+// made smaller where needed so that widest fits in width logical pixels (other fixed fonts
+// run wider than Consolas).
+QFont FixedDesignFont(int designPixels, const QString& widest = {}, int width = 0);
 // Title bar with system menu, minimize and close, no maximize.
 void SetFormFrame(QWidget* form);

@@ -14,6 +14,7 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(new Ui::TfHelp) {
     setAttribute(Qt::WA_QuitOnClose, false);
     SetDesignFont(this, 18);
     SetDesignFont(ui->Label1, 18);
+    ui->Label1->adjustSize();
     ui->Memo1->setFont(FixedDesignFont(17));
 
     QFile text(QStringLiteral(":/help.txt"));

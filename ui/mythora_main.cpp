@@ -86,6 +86,8 @@ TfMythora::TfMythora(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfMythor
     if (auto* view = qobject_cast<QListView*>(ui->cobNames->view()))
         view->setUniformItemSizes(true);
 
+    ui->sgEval->setFont(FixedDesignFont(17, QStringLiteral("Questions"), DesignToLogical(95) - 10));
+    ui->sgEval->setTextElideMode(Qt::ElideNone);
     ui->sgEval->setColumnWidth(0, DesignToLogical(95));
     ui->sgEval->setColumnWidth(1, DesignToLogical(60));
     for (int row = 0; row < ui->sgEval->rowCount(); ++row) {
@@ -101,6 +103,7 @@ TfMythora::TfMythora(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfMythor
           static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->rbAnswer1),
           static_cast<QWidget*>(ui->rbAnswer2)})
         autoSized->adjustSize();
+    SetVerdict(QString(), palette().color(QPalette::Window));
 
     const std::pair<QAction*, void (TfMythora::*)()> commands[] = {
         {ui->mQuizSex, &TfMythora::mQuizSexClick},
@@ -146,7 +149,6 @@ void TfMythora::ApplyDesignFonts() {
     SetDesignFont(this, 18);
     SetDesignFont(ui->StaticText1, 20);
     SetDesignFont(ui->laTitle, 17);
-    ui->sgEval->setFont(FixedDesignFont(17));
     for (QCheckBox* box :
          {ui->cbAnswer1, ui->cbAnswer2, ui->cbAnswer3, ui->cbAnswer4, ui->cbAnswer5, ui->cbAnswer6})
         SetDesignFont(box, 15);
