@@ -1,0 +1,379 @@
+#include "catalogue_lines.h"
+#include "god_name.h"
+#include "window_fixture.h"
+
+#include <set>
+
+namespace {
+
+const QString kOver =
+    QStringLiteral("This quiz is over. You may use the \"Quiz\" menu items to try another one.");
+const QString kCancelled = QStringLiteral("The quiz has been terminated by the user. You may use "
+                                          "the \"Quiz\" menu items to try another one.");
+
+QColor VerdictColour(WindowFixture& f) {
+    return f.ui().edEval->palette().color(QPalette::Base);
+}
+
+// A given answer that differs from the expected one, in the encoding of the quiz type.
+std::string WrongAnswer(const TfMythora& window) {
+    const std::string& right = window.sAnswer;
+    switch (window.iQuiz) {
+    case 1:
+        return right == "m" ? "f" : "m";
+    case 3:
+        return right == "O" ? "-" : "O";
+    case 5:
+    case 7:
+        return right == "000001" ? "100000" : "000001";
+    default:
+        return GodName(window.aGods, (window.iGod + 1) % 14, window.sGodNames, window.iQuiz == 2);
+    }
+}
+
+} // namespace
+
+class TestQuizRun : public QObject {
+    Q_OBJECT
+  private slots:
+    void wholeQuizAnsweredRight_data();
+    void wholeQuizAnsweredRight();
+    void firstPressAndFirstVerdict_data();
+    void firstPressAndFirstVerdict();
+    void successPercent_data();
+    void successPercent();
+    void cancel_data();
+    void cancel();
+    void quizTypeCommandMidQuiz();
+    void poolsFollowTheQuizType_data();
+    void poolsFollowTheQuizType();
+    void answersAreComparedExactly_data();
+    void answersAreComparedExactly();
+    void romanNamesInTheCounterpartQuiz();
+    void catalogueTextIsPlainText();
+};
+
+void TestQuizRun::wholeQuizAnsweredRight_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<bool>("roman");
+    QTest::addRow("1 sex") << "mQuizSex" << false << false;
+    QTest::addRow("2 counterpart, list") << "mQuizCounterpart" << false << false;
+    QTest::addRow("2 counterpart, roman, typed") << "mQuizCounterpart" << true << true;
+    QTest::addRow("3 olympian") << "mQuizOlymp" << false << false;
+    QTest::addRow("4 realms I, list") << "mQuizRealms1" << false << false;
+    QTest::addRow("4 realms I, typed") << "mQuizRealms1" << true << false;
+    QTest::addRow("5 realms II") << "mQuizRealms2" << false << false;
+    QTest::addRow("5 realms II, roman") << "mQuizRealms2" << false << true;
+    QTest::addRow("6 symbols I") << "mQuizSymbols1" << false << false;
+    QTest::addRow("7 symbols II") << "mQuizSymbols2" << false << true;
+}
+
+void TestQuizRun::wholeQuizAnsweredRight() {
+    QFETCH(QString, item);
+    QFETCH(bool, manual);
+    QFETCH(bool, roman);
+    const auto gods = WindowFixture::ShippedCatalogue();
+    WindowFixture f(&gods);
+    QVERIFY(f.window->CatalogueLoaded());
+    if (manual)
+        f.Trigger("mOptionsInputManual");
+    if (roman)
+        f.Trigger("mOptionsNamesRoman");
+    f.Trigger(item.toLatin1().constData());
+    auto& u = f.ui();
+
+    std::set<int> asked;
+    for (int question = 1; question <= 10; ++question) {
+        f.Press();
+        QCOMPARE(u.btAction->text(), QStringLiteral("Answer"));
+        QCOMPARE(f.window->iQuestion, question);
+        QVERIFY2(asked.insert(f.window->iGod).second, "a god was asked twice");
+        QVERIFY(!u.laQuestion->text().isEmpty());
+        f.AnswerRight();
+        f.Press();
+        QCOMPARE(u.edEval->text(), QStringLiteral("This is correct!"));
+        if (question < 10)
+            QCOMPARE(u.btAction->text(), QStringLiteral("Next"));
+    }
+    QCOMPARE(f.boxes.size(), std::size_t(1));
+    QCOMPARE(f.boxes[0].title, QStringLiteral("Gods quiz"));
+    QCOMPARE(f.boxes[0].text, kOver);
+    QCOMPARE(f.Cell(0), QStringLiteral("  10 "));
+    QCOMPARE(f.Cell(1), QStringLiteral("  10 "));
+    QCOMPARE(f.Cell(2), QStringLiteral("   0 "));
+    QCOMPARE(f.Cell(3), QStringLiteral(" 100%"));
+    // Over: only a quiz-type command starts the next quiz.
+    QCOMPARE(u.btAction->text(), QStringLiteral("Start"));
+    QVERIFY(!u.btAction->isEnabled());
+    QVERIFY(!u.btCancel->isEnabled());
+    QVERIFY(f.window->OptionsEnabled());
+    QCOMPARE(u.edEval->text(), QStringLiteral("This is correct!"));
+    f.Trigger(item.toLatin1().constData());
+    QVERIFY(u.btAction->isEnabled());
+}
+
+void TestQuizRun::firstPressAndFirstVerdict_data() {
+    QTest::addColumn<bool>("right");
+    QTest::addRow("right") << true;
+    QTest::addRow("wrong") << false;
+}
+
+void TestQuizRun::firstPressAndFirstVerdict() {
+    QFETCH(bool, right);
+    const auto gods = WindowFixture::ShippedCatalogue();
+    WindowFixture f(&gods);
+    auto& u = f.ui();
+    const QColor windowColour = f.window->palette().color(QPalette::Window);
+    f.Press();
+    QVERIFY(!f.window->OptionsEnabled());
+    QVERIFY(u.btCancel->isEnabled());
+    QCOMPARE(u.btAction->text(), QStringLiteral("Answer"));
+    QCOMPARE(f.window->iQuestion, 1);
+    QCOMPARE(f.window->iGodsQuiz, 14);
+    QVERIFY(f.window->iGod >= 0 && f.window->iGod < 14);
+    QCOMPARE(u.edEval->text(), QString());
+    QCOMPARE(VerdictColour(f), windowColour);
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(f.Cell(row), QString());
+    const QString name = QString::fromStdString(f.window->aGods[f.window->iGod].GreekName);
+    QCOMPARE(u.laQuestion->text(), QStringLiteral("Is %1 a god or a goddess?").arg(name));
+
+    f.Answer(right ? f.window->sAnswer : WrongAnswer(*f.window));
+    f.Press();
+    QCOMPARE(u.edEval->text(),
+             right ? QStringLiteral("This is correct!") : QStringLiteral("This is false!"));
+    QCOMPARE(VerdictColour(f), right ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    QCOMPARE(f.Cell(0), QStringLiteral("   1 "));
+    QCOMPARE(f.Cell(1), right ? QStringLiteral("   1 ") : QStringLiteral("   0 "));
+    QCOMPARE(f.Cell(2), right ? QStringLiteral("   0 ") : QStringLiteral("   1 "));
+    QCOMPARE(f.Cell(3), right ? QStringLiteral(" 100%") : QStringLiteral("   0%"));
+    QCOMPARE(u.btAction->text(), QStringLiteral("Next"));
+
+    // The next question empties the verdict on the window's colour again.
+    f.Press();
+    QCOMPARE(u.edEval->text(), QString());
+    QCOMPARE(VerdictColour(f), windowColour);
+    QCOMPARE(f.Cell(0), QStringLiteral("   1 "));
+}
+
+void TestQuizRun::successPercent_data() {
+    QTest::addColumn<QString>("answers"); // R right, W wrong, in order
+    QTest::addColumn<QString>("success");
+    QTest::addRow("1 of 8") << "RWWWWWWW"
+                            << "  12%";
+    QTest::addRow("3 of 8") << "WRWRWRWW"
+                            << "  38%";
+    QTest::addRow("5 of 8") << "RRRRRWWW"
+                            << "  62%";
+    QTest::addRow("7 of 8") << "RRRRRRRW"
+                            << "  88%";
+    QTest::addRow("2 of 3") << "RWR"
+                            << "  67%";
+    QTest::addRow("1 of 6") << "WWWWWR"
+                            << "  17%";
+}
+
+void TestQuizRun::successPercent() {
+    QFETCH(QString, answers);
+    QFETCH(QString, success);
+    const auto gods = WindowFixture::ShippedCatalogue();
+    WindowFixture f(&gods);
+    f.Trigger("mQuizOlymp");
+    for (const QChar answer : answers) {
+        f.Press();
+        f.Answer(answer == QLatin1Char('R') ? f.window->sAnswer : WrongAnswer(*f.window));
+        f.Press();
+    }
+    QCOMPARE(f.Cell(3), success);
+    QCOMPARE(f.Cell(0).trimmed().toInt(), answers.size());
+    QCOMPARE(f.Cell(1).trimmed().toInt(), int(answers.count(QLatin1Char('R'))));
+}
+
+void TestQuizRun::cancel_data() {
+    QTest::addColumn<bool>("afterAnswer");
+    QTest::addRow("awaiting an answer") << false;
+    QTest::addRow("after an answer") << true;
+}
+
+void TestQuizRun::cancel() {
+    QFETCH(bool, afterAnswer);
+    const auto gods = WindowFixture::ShippedCatalogue();
+    WindowFixture f(&gods);
+    auto& u = f.ui();
+    f.Trigger("mQuizRealms2");
+    f.Press();
+    f.AnswerRight();
+    f.Press(); // judged: 1 of 1
+    f.Press(); // question 2 awaits its answer
+    if (afterAnswer) {
+        f.Answer(WrongAnswer(*f.window));
+        f.Press();
+    }
+    const QString verdict = u.edEval->text();
+    f.Cancel();
+    QCOMPARE(f.boxes.size(), std::size_t(1));
+    QCOMPARE(f.boxes[0].title, QStringLiteral("Gods quiz"));
+    QCOMPARE(f.boxes[0].text, kCancelled);
+    QCOMPARE(u.btAction->text(), QStringLiteral("Start"));
+    QVERIFY(!u.btAction->isEnabled());
+    QVERIFY(!u.btCancel->isEnabled());
+    QVERIFY(f.window->OptionsEnabled());
+    QCOMPARE(u.edEval->text(), verdict);
+    QCOMPARE(f.Cell(0), afterAnswer ? QStringLiteral("   2 ") : QStringLiteral("   1 "));
+    QCOMPARE(f.Cell(3), afterAnswer ? QStringLiteral("  50%") : QStringLiteral(" 100%"));
+}
+
+void TestQuizRun::quizTypeCommandMidQuiz() {
+    const auto gods = WindowFixture::ShippedCatalogue();
+    WindowFixture f(&gods);
+    auto& u = f.ui();
+    f.Press();
+    f.AnswerRight();
+    f.Press();
+    f.Press();
+    f.Trigger("mQuizOlymp");
+    QCOMPARE(u.btAction->text(), QStringLiteral("Start"));
+    QVERIFY(u.btAction->isEnabled());
+    QVERIFY(!u.btCancel->isEnabled());
+    QVERIFY(!f.window->OptionsEnabled());
+    QCOMPARE(f.Cell(0), QStringLiteral("   1 ")); // the abandoned quiz's grid stays
+
+    f.Press();
+    QCOMPARE(f.window->iQuestion, 1);
+    QCOMPARE(f.window->iCorrect, 0);
+    QCOMPARE(f.Cell(0), QString());
+    QCOMPARE(std::count(f.window->aGodsDone.begin(), f.window->aGodsDone.end(), true), 1);
+    for (int i = 0; i < 10; ++i) {
+        if (i > 0)
+            f.Press();
+        f.AnswerRight();
+        f.Press();
+        QCOMPARE(f.window->OptionsEnabled(), i == 9);
+    }
+}
+
+void TestQuizRun::poolsFollowTheQuizType_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("mainGodsOnly");
+    QTest::addColumn<int>("pool");
+    QTest::addRow("1, main gods") << "mQuizSex" << true << 14;
+    QTest::addRow("1, all gods") << "mQuizSex" << false << -1;
+    QTest::addRow("3 ignores main gods only") << "mQuizOlymp" << true << -1;
+    QTest::addRow("5, all gods") << "mQuizRealms2" << false << -1;
+    QTest::addRow("6 stays with the main gods") << "mQuizSymbols1" << false << 14;
+    QTest::addRow("7 stays with the main gods") << "mQuizSymbols2" << false << 14;
+}
+
+void TestQuizRun::poolsFollowTheQuizType() {
+    QFETCH(QString, item);
+    QFETCH(bool, mainGodsOnly);
+    QFETCH(int, pool);
+    const auto gods = WindowFixture::ShippedCatalogue();
+    WindowFixture f(&gods);
+    if (pool < 0)
+        pool = static_cast<int>(f.window->aGods.size());
+    if (!mainGodsOnly)
+        f.Trigger("mOptionsMainGods");
+    f.Trigger(item.toLatin1().constData());
+    // Always draw the last index of whatever range is asked for: the pool's last god comes first.
+    f.window->SetRandomSource(std::make_unique<ScriptedSource>(std::vector<int>(1000, -1)));
+    f.Press();
+    QCOMPARE(f.window->iGodsQuiz, pool);
+    QCOMPARE(f.window->iGod, pool - 1);
+    QCOMPARE(f.window->aGodsDone.size(), std::size_t(pool));
+}
+
+void TestQuizRun::answersAreComparedExactly_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("answer"); // %1 stands for the expected name
+    QTest::addColumn<bool>("right");
+    QTest::addRow("typed name") << "mQuizRealms1"
+                                << "%1" << true;
+    QTest::addRow("letter case differs") << "mQuizRealms1"
+                                         << "%1!lower" << false;
+    QTest::addRow("trailing blank") << "mQuizRealms1"
+                                    << "%1 " << false;
+    QTest::addRow("leading blank") << "mQuizSymbols1"
+                                   << " %1" << false;
+    QTest::addRow("nothing typed") << "mQuizCounterpart"
+                                   << "" << false;
+    QTest::addRow("no radio checked") << "mQuizSex"
+                                      << "!none" << false;
+    QTest::addRow("no box checked") << "mQuizRealms2"
+                                    << "000000" << false;
+    QTest::addRow("none with another box") << "mQuizSymbols2"
+                                           << "!none+1" << false;
+}
+
+void TestQuizRun::answersAreComparedExactly() {
+    QFETCH(QString, item);
+    QFETCH(QString, answer);
+    QFETCH(bool, right);
+    const auto gods = WindowFixture::ShippedCatalogue();
+    WindowFixture f(&gods);
+    f.Trigger("mOptionsInputManual");
+    f.Trigger(item.toLatin1().constData());
+    f.Press();
+    const QString expected = QString::fromStdString(f.window->sAnswer);
+    if (answer == "!none") {
+        QVERIFY(!f.ui().rbAnswer1->isChecked() && !f.ui().rbAnswer2->isChecked());
+    } else if (answer == "!none+1") {
+        f.Answer("100001");
+    } else if (answer.endsWith("!lower")) {
+        f.Answer(expected.toLower().toStdString());
+    } else {
+        f.Answer(answer.arg(expected).toStdString());
+    }
+    f.Press();
+    QCOMPARE(f.ui().edEval->text(),
+             right ? QStringLiteral("This is correct!") : QStringLiteral("This is false!"));
+}
+
+void TestQuizRun::romanNamesInTheCounterpartQuiz() {
+    const auto gods = WindowFixture::ShippedCatalogue();
+    WindowFixture f(&gods);
+    f.Trigger("mOptionsNamesRoman");
+    f.Trigger("mQuizCounterpart");
+    f.window->SetRandomSource(std::make_unique<ScriptedSource>(std::vector<int>{0}));
+    f.Press();
+    QCOMPARE(f.window->iGod, 0);
+    QCOMPARE(f.ui().laQuestion->text(), QStringLiteral("What is the Greek name of Jupiter?"));
+    QCOMPARE(f.window->sAnswer, std::string("Zeus"));
+    QVERIFY(f.ui().cobNames->findText("Zeus") >= 0);
+    f.ui().cobNames->setCurrentIndex(f.ui().cobNames->findText("Zeus"));
+    f.Press();
+    QCOMPARE(f.ui().edEval->text(), QStringLiteral("This is correct!"));
+}
+
+void TestQuizRun::catalogueTextIsPlainText() {
+    std::vector<std::string> lines;
+    lines.push_back(fixture::Line("Tellus", "<b>Gaia</b>", 'f', "the earth & <i>all</i> life", '-',
+                                  "fruit & grain"));
+    auto catalogue = fixture::Catalogue(lines);
+    WindowFixture f(&catalogue);
+    QVERIFY(f.window->CatalogueLoaded());
+    f.Trigger("mQuizRealms1");
+    f.window->SetRandomSource(std::make_unique<ScriptedSource>(std::vector<int>{0}));
+    f.Press();
+    QCOMPARE(f.ui().laQuestion->textFormat(), Qt::PlainText);
+    QCOMPARE(f.ui().laQuestion->text(), QStringLiteral("Who is the the earth & <i>all</i> life?"));
+    QVERIFY(f.ui().cobNames->findText("<b>Gaia</b>") >= 0);
+
+    // On a check box an "&" is doubled so it is shown rather than taken as a shortcut.
+    f.Trigger("mQuizRealms2");
+    // Ask about god 1, whose first wrong answer comes from god 0.
+    std::vector<int> draws(200, 0);
+    draws[0] = 1;
+    f.window->SetRandomSource(std::make_unique<ScriptedSource>(draws));
+    f.Press();
+    QCOMPARE(f.window->iGod, 1);
+    bool found = false;
+    for (int i = 1; i <= 5; ++i)
+        found = found || f.window->cbAnswers[i]->text() ==
+                             QStringLiteral(" goddess of the earth && <i>all</i> life");
+    QVERIFY(found);
+}
+
+QTEST_MAIN(TestQuizRun)
+#include "tst_quiz_run.moc"
