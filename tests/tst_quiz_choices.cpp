@@ -1,0 +1,486 @@
+#include "catalogue_limits.h"
+#include "catalogue_lines.h"
+#include "choices.h"
+#include "read_gods.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+using Strings = std::vector<std::string>;
+using Ints = std::vector<int>;
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(Strings)
+Q_DECLARE_METATYPE(Ints)
+Q_DECLARE_METATYPE(TGods)
+
+namespace QTest {
+template <> char* toString(const std::string& s) {
+    return qstrdup(s.c_str());
+}
+template <> char* toString(const Strings& list) {
+    std::string text = "[";
+    for (const auto& s : list)
+        text.append("\"").append(s).append("\" ");
+    return qstrdup((text + "]").c_str());
+}
+} // namespace QTest
+
+namespace {
+
+TGod God(std::string greek, char sex, Strings realms, Strings symbols = {}) {
+    TGod god;
+    god.GreekName = std::move(greek);
+    god.RomanName = god.GreekName + "us";
+    god.Sex = sex;
+    god.Olympian = 'O';
+    god.Realms = std::move(realms);
+    god.Symbols = std::move(symbols);
+    return god;
+}
+
+// Realms as the catalogue words them for their own god, with the exclusion pairs, a god without
+// realms, one with five, and one text that two gods share.
+enum RealmGod {
+    kZeus,
+    kHera,
+    kEros,
+    kAphrodite,
+    kPoseidon,
+    kAthena,
+    kHermes,
+    kDemeter,
+    kNoRealms,
+    kHestia
+};
+const TGods& RealmGods() {
+    static const TGods gods{
+        God("Zeus", 'm', {"king of the gods", "god of sky"}),
+        God("Hera", 'f', {"queen of the gods", "goddess of marriage"}),
+        God("Eros", 'm', {"god of love"}),
+        God("Aphrodite", 'f', {"goddess of love", "goddess of beauty"}),
+        God("Poseidon", 'm',
+            {"god of sea", "god of storms", "god of horses", "god of earthquakes"}),
+        God("Athena", 'f', {"goddess of wisdom", "goddess of warfare", "goddess of crafts"}),
+        God("Hermes", 'm',
+            {"messenger of the gods", "god of trade", "god of thieves", "god of travel",
+             "god of luck"}),
+        God("Demeter", 'f', {"goddess of harvest"}),
+        God("Nobody", 'm', {}),
+        God("Hestia", 'f', {"goddess of hearth", "goddess of marriage"}),
+    };
+    return gods;
+}
+
+enum SymbolGod { kApollo, kArtemis, kHades, kHermesS, kHestiaS, kHephaestus, kAthenaS };
+const TGods& SymbolGods() {
+    static const TGods gods{
+        God("Apollo", 'm', {"god of light"}, {"lyre", "bow and arrows"}),
+        God("Artemis", 'f', {"goddess of hunt"}, {"bow and arrow", "deer"}),
+        God("Hades", 'm', {"ruler of the dead"}, {"invisibility helmet", "cerberus"}),
+        God("Hermes", 'm', {"messenger of the gods"}, {"helmet", "caduceus"}),
+        God("Hestia", 'f', {"goddess of hearth"}, {"fire", "kettle"}),
+        God("Hephaestus", 'm', {"god of smiths"}, {"fire", "hammer"}),
+        God("Athena", 'f', {"goddess of wisdom"}, {"owl", "olive tree"}),
+    };
+    return gods;
+}
+
+Ints Join(std::initializer_list<Ints> parts) {
+    Ints all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Strings Captions(const ChoiceSet& set) {
+    return Strings(set.captions.begin(), set.captions.end());
+}
+
+} // namespace
+
+class TestQuizChoices : public QObject {
+    Q_OBJECT
+  private slots:
+    void scripted_data();
+    void scripted();
+    void wording_data();
+    void wording();
+    void fallbackAfterEndlessRejections_data();
+    void fallbackAfterEndlessRejections();
+    void boxesDrawnAgainAndAgain();
+    void tooFewTexts_data();
+    void tooFewTexts();
+    void randomizedProperties_data();
+    void randomizedProperties();
+};
+
+// Each script lists the draws in order: per candidate a god, then (if it has any) a text of
+// that god; then r; then a box per right answer. Values are already within their ranges.
+void TestQuizChoices::scripted_data() {
+    QTest::addColumn<bool>("symbols");
+    QTest::addColumn<int>("god");
+    QTest::addColumn<Ints>("script");
+    QTest::addColumn<Strings>("captions");
+    QTest::addColumn<std::string>("pattern");
+    QTest::addColumn<int>("used");
+
+    // Four wrong answers that no asked god rejects: trade and thieves (Hermes), harvest, hearth.
+    const Ints tail{kHermes, 1, kHermes, 2, kDemeter, 0, kHestia, 0};
+    const Strings tailGod{" god of trade", " god of thieves", " god of harvest", " god of hearth"};
+    const Strings tailGoddess{" goddess of trade", " goddess of thieves", " goddess of harvest",
+                              " goddess of hearth"};
+    const auto withTail = [](std::string first, const Strings& rest) {
+        Strings all{std::move(first)};
+        all.insert(all.end(), rest.begin(), rest.end());
+        return all;
+    };
+
+    QTest::addRow("r 0: five wrong answers and none")
+        << false << int(kPoseidon) << Join({{kZeus, 1}, tail, {0}})
+        << withTail(" god of sky", tailGod) << std::string("000001") << 11;
+    QTest::addRow("a god without realms has none right even for r 3")
+        << false << int(kNoRealms) << Join({{kZeus, 1}, tail, {3}})
+        << withTail(" god of sky", tailGod) << std::string("000001") << 11;
+    QTest::addRow("r 1 shows the first realm only")
+        << false << int(kPoseidon) << Join({{kZeus, 1}, tail, {1, 3}})
+        << Strings{" god of sky", " god of trade", " god of thieves", " god of sea",
+                   " god of hearth"}
+        << std::string("000100") << 12;
+    QTest::addRow("r 2 shows the first two, a taken box drawn again")
+        << false << int(kPoseidon) << Join({{kZeus, 1}, tail, {2, 1, 1, 4}})
+        << Strings{" god of sky", " god of sea", " god of thieves", " god of harvest",
+                   " god of storms"}
+        << std::string("010010") << 14;
+    QTest::addRow("r 2 with one realm gives one right answer")
+        << false << int(kDemeter)
+        << Ints{kZeus, 1, kHermes, 1, kHermes, 2, kPoseidon, 0, kHestia, 0, 2, 4}
+        << Strings{" goddess of sky", " goddess of trade", " goddess of thieves", " goddess of sea",
+                   " goddess of harvest"}
+        << std::string("000010") << 12;
+    QTest::addRow("r 3 with four realms leaves one wrong answer")
+        << false << int(kPoseidon) << Join({{kZeus, 1}, tail, {3, 0, 1, 2, 3}})
+        << Strings{" god of sea", " god of storms", " god of horses", " god of earthquakes",
+                   " god of hearth"}
+        << std::string("111100") << 15;
+    QTest::addRow("r 3 with five realms fills every box")
+        << false << int(kHermes)
+        << Ints{kZeus, 1, kPoseidon, 0, kPoseidon, 1, kDemeter, 0, kHestia, 0, 3, 2, 2, 0, 4, 1, 3}
+        << Strings{" god of trade", " god of travel", " messenger of the gods", " god of luck",
+                   " god of thieves"}
+        << std::string("111110") << 17;
+    QTest::addRow("the asked god is drawn again, no text drawn")
+        << false << int(kPoseidon) << Join({{kPoseidon, kZeus, 1}, tail, {0}})
+        << withTail(" god of sky", tailGod) << std::string("000001") << 12;
+    QTest::addRow("a god without realms is passed over, no text drawn")
+        << false << int(kPoseidon) << Join({{kNoRealms, kZeus, 1}, tail, {0}})
+        << withTail(" god of sky", tailGod) << std::string("000001") << 12;
+    QTest::addRow("a repeated text is drawn again")
+        << false << int(kPoseidon)
+        << Ints{kZeus, 1, kZeus, 1, kHermes, 1, kZeus, 1, kHermes, 2, kDemeter, 0, kHestia, 0, 0}
+        << withTail(" god of sky", tailGod) << std::string("000001") << 15;
+    QTest::addRow("Zeus is never offered queen of the gods")
+        << false << int(kZeus) << Join({{kHera, 0, kHera, 1}, tail, {0}})
+        << withTail(" god of marriage", tailGod) << std::string("000001") << 13;
+    QTest::addRow("Hera is never offered king of the gods")
+        << false << int(kHera) << Join({{kZeus, 0, kZeus, 1}, tail, {0}})
+        << withTail(" goddess of sky", tailGoddess) << std::string("000001") << 13;
+    QTest::addRow("Eros is never offered goddess of love")
+        << false << int(kEros) << Join({{kAphrodite, 0, kAphrodite, 1}, tail, {0}})
+        << withTail(" god of beauty", tailGod) << std::string("000001") << 13;
+    QTest::addRow("Aphrodite is never offered god of love")
+        << false << int(kAphrodite) << Join({{kEros, 0, kZeus, 1}, tail, {0}})
+        << withTail(" goddess of sky", tailGoddess) << std::string("000001") << 13;
+    QTest::addRow("queen of the gods reads king of the gods to a god")
+        << false << int(kPoseidon) << Join({{kHera, 0}, tail, {0}})
+        << withTail(" king of the gods", tailGod) << std::string("000001") << 11;
+    QTest::addRow("god of love reads goddess of love to a goddess")
+        << false << int(kAthena) << Join({{kEros, 0}, tail, {0}})
+        << withTail(" goddess of love", tailGoddess) << std::string("000001") << 11;
+    // Compared as the catalogue writes them, the two are different texts.
+    QTest::addRow("king and queen of the gods both read queen to a goddess")
+        << false << int(kAthena) << Ints{kZeus, 0, kHera, 0, kHermes, 2, kDemeter, 0, kHestia, 0, 0}
+        << Strings{" queen of the gods", " queen of the gods", " goddess of thieves",
+                   " goddess of harvest", " goddess of hearth"}
+        << std::string("000001") << 11;
+    QTest::addRow("a wrong answer may equal one of the god's own texts")
+        << false << int(kHera) << Join({{kHestia, 1}, tail, {2, 4, 3}})
+        << Strings{" goddess of marriage", " goddess of trade", " goddess of thieves",
+                   " goddess of marriage", " queen of the gods"}
+        << std::string("000110") << 13;
+
+    // The last redraw before the list of what is left still counts: Zeus's sky, repeated
+    // kMaxRedraws - 1 times, then the hearth.
+    Ints persistent{kZeus, 1};
+    for (int i = 1; i < kMaxRedraws; ++i)
+        persistent.insert(persistent.end(), {kZeus, 1});
+    persistent.insert(persistent.end(), {kHestia, 0, kHermes, 1, kHermes, 2, kDemeter, 0, 0});
+    QTest::addRow("a rejected text is drawn again kMaxRedraws times")
+        << false << int(kPoseidon) << persistent
+        << Strings{" god of sky", " god of hearth", " god of trade", " god of thieves",
+                   " god of harvest"}
+        << std::string("000001") << 2 * kMaxRedraws + 9;
+
+    const Strings symbolTail{" owl", " olive tree", " caduceus", " cerberus"};
+    const Ints symbolScript{kAthenaS, 0, kAthenaS, 1, kHermesS, 1, kHades, 1};
+    QTest::addRow("Apollo is never offered bow and arrow")
+        << true << int(kApollo) << Join({{kArtemis, 0, kArtemis, 1}, symbolScript, {0}})
+        << withTail(" deer", symbolTail) << std::string("000001") << 13;
+    QTest::addRow("Artemis is never offered bow and arrows")
+        << true << int(kArtemis) << Join({{kApollo, 1, kApollo, 0}, symbolScript, {0}})
+        << withTail(" lyre", symbolTail) << std::string("000001") << 13;
+    QTest::addRow("Hades is never offered helmet")
+        << true << int(kHades)
+        << Ints{kHermesS, 0, kHermesS, 1, kAthenaS, 0, kAthenaS, 1, kApollo, 0, kHestiaS, 1, 0}
+        << Strings{" caduceus", " owl", " olive tree", " lyre", " kettle"} << std::string("000001")
+        << 13;
+    QTest::addRow("Hermes is never offered invisibility helmet")
+        << true << int(kHermesS)
+        << Ints{kHades, 0, kHades, 1, kAthenaS, 0, kAthenaS, 1, kApollo, 0, kHestiaS, 1, 0}
+        << Strings{" cerberus", " owl", " olive tree", " lyre", " kettle"} << std::string("000001")
+        << 13;
+    QTest::addRow("Hestia is never offered fire")
+        << true << int(kHestiaS) << Join({{kHephaestus, 0, kHephaestus, 1}, symbolScript, {0}})
+        << withTail(" hammer", symbolTail) << std::string("000001") << 13;
+    QTest::addRow("Hephaestus is never offered fire")
+        << true << int(kHephaestus) << Join({{kHestiaS, 0, kHestiaS, 1}, symbolScript, {0}})
+        << withTail(" kettle", symbolTail) << std::string("000001") << 13;
+    QTest::addRow("the symbol pairs bind only their gods")
+        << true << int(kAthenaS)
+        << Ints{kHestiaS, 0, kApollo, 1, kArtemis, 0, kHades, 0, kHermesS, 0, 1, 2}
+        << Strings{" fire", " bow and arrows", " owl", " invisibility helmet", " helmet"}
+        << std::string("001000") << 12;
+}
+
+void TestQuizChoices::scripted() {
+    QFETCH(bool, symbols);
+    QFETCH(int, god);
+    QFETCH(Ints, script);
+    QFETCH(Strings, captions);
+    QFETCH(std::string, pattern);
+    QFETCH(int, used);
+    // Spare values show a draw too many through Used().
+    script.insert(script.end(), {0, 0, 0});
+    ScriptedSource random(script);
+    const ChoiceSet set = symbols ? SymbolChoices(SymbolGods(), 7, god, random)
+                                  : RealmChoices(RealmGods(), 10, god, random);
+    QCOMPARE(Captions(set), captions);
+    QCOMPARE(set.pattern, pattern);
+    QCOMPARE(random.Used(), static_cast<std::size_t>(used));
+}
+
+// The text under test is the only text of gods[1]; the other four wrong answers come from
+// gods 2 to 5.
+void TestQuizChoices::wording_data() {
+    QTest::addColumn<bool>("symbols");
+    QTest::addColumn<char>("sex");
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<std::string>("caption");
+
+    const auto row = [](const char* name, bool symbols, char sex, std::string text,
+                        std::string caption) {
+        QTest::addRow("%s", name) << symbols << sex << text << caption;
+    };
+    row("god: goddess becomes god", false, 'm', "goddess of love", " god of love");
+    row("god: queen becomes king", false, 'm', "queen of the gods", " king of the gods");
+    row("god: only the first of each", false, 'm', "goddess of goddesses and queen of queens",
+        " god of goddesses and king of queens");
+    row("god: god text unchanged", false, 'm', "god of sea", " god of sea");
+    row("goddess: god becomes goddess", false, 'f', "god of love", " goddess of love");
+    row("goddess: king becomes queen", false, 'f', "king of the gods", " queen of the gods");
+    row("goddess: gods stays", false, 'f', "messenger of the gods", " messenger of the gods");
+    row("goddess: goddess and gods stay, the god after them changes", false, 'f',
+        "goddess of gods and god", " goddess of gods and goddess");
+    row("goddess: only the first god", false, 'f', "god of god", " goddess of god");
+    row("goddess: only the first king", false, 'f', "king of kings", " queen of kings");
+    row("goddess: a star in the text is kept", false, 'f', "* of god and goddess",
+        " * of goddess and goddess");
+    row("goddess: a hash in the text is kept", false, 'f', "# and gods and god",
+        " # and gods and goddess");
+    row("goddess: control bytes in the text are kept", false, 'f', "\x01 god \x02 gods",
+        " \x01 goddess \x02 gods");
+    row("symbols are not reworded for a goddess", true, 'f', "god of love", " god of love");
+    row("symbols are not reworded for a god", true, 'm', "queen of the gods", " queen of the gods");
+}
+
+void TestQuizChoices::wording() {
+    QFETCH(bool, symbols);
+    QFETCH(char, sex);
+    QFETCH(std::string, text);
+    QFETCH(std::string, caption);
+    TGods gods{God("Asked", sex, {"x"}, {"x"}), God("Worded", 'm', {text}, {text})};
+    for (int i = 2; i <= 5; ++i) {
+        const auto n = std::to_string(i);
+        gods.push_back(God("Other" + n, 'm', {"t" + n}, {"t" + n}));
+    }
+    ScriptedSource random({1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 0});
+    const ChoiceSet set =
+        symbols ? SymbolChoices(gods, 6, 0, random) : RealmChoices(gods, 6, 0, random);
+    QCOMPARE(set.captions[0], caption);
+    QCOMPARE(set.captions[1], std::string(" t2"));
+    QCOMPARE(set.pattern, std::string("000001"));
+}
+
+// A script of zeros names the same god and text every time. Once a distractor is rejected
+// kMaxRedraws times it is taken from what is left, listed in pool order.
+void TestQuizChoices::fallbackAfterEndlessRejections_data() {
+    QTest::addColumn<int>("god");
+    QTest::addColumn<Strings>("captions");
+    QTest::addRow("asked god elsewhere: first pick then the list")
+        << int(kAthena)
+        << Strings{" queen of the gods", " goddess of sky", " queen of the gods",
+                   " goddess of marriage", " goddess of love"};
+    // Every god draw names Zeus himself, and Hera's first text is kept from him.
+    QTest::addRow("asked god is the one always drawn")
+        << int(kZeus)
+        << Strings{" god of marriage", " god of love", " god of love", " god of beauty",
+                   " god of sea"};
+}
+
+void TestQuizChoices::fallbackAfterEndlessRejections() {
+    QFETCH(int, god);
+    QFETCH(Strings, captions);
+    ScriptedSource random({});
+    const ChoiceSet set = RealmChoices(RealmGods(), 10, god, random);
+    QCOMPARE(Captions(set), captions);
+    QCOMPARE(set.pattern, std::string("000001"));
+}
+
+void TestQuizChoices::boxesDrawnAgainAndAgain() {
+    // After r = 3 every box draw names box 1; the boxes are then taken from the free ones.
+    ScriptedSource random({kZeus, 1, kPoseidon, 0, kPoseidon, 1, kDemeter, 0, kHestia, 0, 3});
+    const ChoiceSet set = RealmChoices(RealmGods(), 10, kHermes, random);
+    QCOMPARE(Captions(set), (Strings{" messenger of the gods", " god of trade", " god of thieves",
+                                     " god of travel", " god of luck"}));
+    QCOMPARE(set.pattern, std::string("111110"));
+}
+
+void TestQuizChoices::tooFewTexts_data() {
+    QTest::addColumn<TGods>("gods");
+    QTest::addColumn<int>("poolSize");
+    QTest::addColumn<int>("god");
+    QTest::addColumn<bool>("symbols");
+    QTest::addColumn<Ints>("script");
+
+    const TGods few{God("A", 'm', {"god of a"}), God("B", 'm', {"god of b", "god of c"}),
+                    God("C", 'm', {"god of d"}), God("D", 'm', {"god of e", "god of f"})};
+    QTest::addRow("three texts in the pool") << few << 3 << 0 << false << Ints{};
+    QTest::addRow("texts beyond the pool do not count") << few << 3 << 0 << false << Ints{1, 2, 3};
+    QTest::addRow("a pool of one") << few << 1 << 0 << false << Ints{};
+    QTest::addRow("an empty pool") << few << 0 << 0 << false << Ints{};
+    const TGods shared{God("A", 'm', {"god of a"}), God("B", 'm', {"god of b", "god of c"}),
+                       God("C", 'm', {"god of b", "god of c", "god of d"}),
+                       God("D", 'm', {"god of c"})};
+    QTest::addRow("the same texts count once") << shared << 4 << 0 << false << Ints{};
+    const TGods excluded{God("Zeus", 'm', {"king of the gods"}),
+                         God("Hera", 'f', {"queen of the gods", "goddess of a"}),
+                         God("B", 'm', {"god of b", "god of c", "god of d"})};
+    QTest::addRow("an excluded text does not count") << excluded << 3 << 0 << false << Ints{};
+    const TGods fire{God("Hestia", 'f', {"x"}, {"fire"}),
+                     God("Hephaestus", 'm', {"y"}, {"fire", "hammer", "anvil"}),
+                     God("B", 'm', {"z"}, {"tongs", "bellows"})};
+    QTest::addRow("an excluded symbol does not count") << fire << 3 << 0 << true << Ints{};
+    const TGods six{God("A", 'm', {"a1", "a2", "a3", "a4", "a5", "a6"}),
+                    God("B", 'm', {"b1", "b2", "b3", "b4", "b5"})};
+    QTest::addRow("six realms when r is 3")
+        << six << 2 << 0 << false << Ints{1, 0, 1, 1, 1, 2, 1, 3, 1, 4, 3};
+}
+
+void TestQuizChoices::tooFewTexts() {
+    QFETCH(TGods, gods);
+    QFETCH(int, poolSize);
+    QFETCH(int, god);
+    QFETCH(bool, symbols);
+    QFETCH(Ints, script);
+    ScriptedSource random(script);
+    if (symbols)
+        QVERIFY_THROWS_EXCEPTION(ChoiceError, SymbolChoices(gods, poolSize, god, random));
+    else
+        QVERIFY_THROWS_EXCEPTION(ChoiceError, RealmChoices(gods, poolSize, god, random));
+}
+
+void TestQuizChoices::randomizedProperties_data() {
+    QTest::addColumn<bool>("symbols");
+    QTest::addRow("realms") << false;
+    QTest::addRow("symbols") << true;
+}
+
+// Realms here all read "god of X" or "goddess of X", so X names the catalogue text whatever the
+// wording; symbols are shown as they stand. Gods 0 and 2 share the text "god of a".
+void TestQuizChoices::randomizedProperties() {
+    QFETCH(bool, symbols);
+    using fixture::Line;
+    const TGods gods = ReadGodsFromBytes(fixture::Catalogue({
+        Line("R0", "G0", 'm', "a, b, c, d and e", 'O', "s1, s2, s3, s4, s5"),
+        Line("R1", "G1", 'f', "f", 'O', "s6"),
+        Line("R2", "G2", 'm', "a and g", '-', "s7, s8, s1"),
+        Line("R3", "G3", 'f', "h, i and j", 'O', "s9, s10, s11, s12"),
+    }));
+    QVERIFY(CheckLimits(gods).empty());
+    const int poolSize = static_cast<int>(gods.size());
+
+    const auto key = [&](const std::string& caption) {
+        return symbols ? caption.substr(1) : caption.substr(caption.find(" of ") + 4);
+    };
+    const auto shown = [&](const TGod& asked, const std::string& text) {
+        if (symbols)
+            return " " + text;
+        return (asked.Sex == 'm' ? " god of " : " goddess of ") + key(" " + text);
+    };
+
+    for (int god = 0; god < poolSize; ++god) {
+        const TGod& asked = gods[static_cast<std::size_t>(god)];
+        const Strings& own = symbols ? asked.Symbols : asked.Realms;
+        const std::string prefix = asked.Sex == 'm' ? " god of " : " goddess of ";
+        std::set<std::string> offered; // keys of texts the other gods hold
+        for (int k = 0; k < poolSize; ++k)
+            if (k != god)
+                for (const auto& text :
+                     symbols ? gods[std::size_t(k)].Symbols : gods[std::size_t(k)].Realms)
+                    offered.insert(key(" " + text));
+        std::set<int> rightCounts;
+        for (std::uint32_t seed = 0; seed < 200; ++seed) {
+            MersenneSource random(seed * 7919 + static_cast<std::uint32_t>(god));
+            const ChoiceSet set = symbols ? SymbolChoices(gods, poolSize, god, random)
+                                          : RealmChoices(gods, poolSize, god, random);
+            const std::string where =
+                "god " + std::to_string(god) + " seed " + std::to_string(seed) + " " + set.pattern;
+            QVERIFY2(set.pattern.size() == 6 &&
+                         set.pattern.find_first_not_of("01") == std::string::npos,
+                     where.c_str());
+            const auto right = std::count(set.pattern.begin(), set.pattern.begin() + 5, '1');
+            QVERIFY2((set.pattern[5] == '1') == (right == 0), where.c_str());
+            rightCounts.insert(static_cast<int>(right));
+
+            Strings rightCaptions, expectedRight;
+            std::set<std::string> wrongKeys;
+            for (std::size_t box = 0; box < 5; ++box) {
+                const std::string& caption = set.captions[box];
+                if (set.pattern[box] == '1') {
+                    rightCaptions.push_back(caption);
+                    continue;
+                }
+                if (!symbols)
+                    QVERIFY2(caption.rfind(prefix, 0) == 0, (where + caption).c_str());
+                QVERIFY2(offered.count(key(caption)) == 1, (where + caption).c_str());
+                QVERIFY2(wrongKeys.insert(key(caption)).second, (where + caption).c_str());
+            }
+            // The right answers are the god's first texts, each once, in any boxes.
+            for (std::size_t j = 0; j < rightCaptions.size(); ++j)
+                expectedRight.push_back(shown(asked, own[j]));
+            std::sort(rightCaptions.begin(), rightCaptions.end());
+            std::sort(expectedRight.begin(), expectedRight.end());
+            QCOMPARE(rightCaptions, expectedRight);
+        }
+        // r = 0, 1, 2 give that many (fewer if the god has fewer); r = 3 gives all.
+        std::set<int> expectedCounts{static_cast<int>(own.size())};
+        for (int r = 0; r < 3; ++r)
+            expectedCounts.insert(std::min(r, static_cast<int>(own.size())));
+        QCOMPARE(rightCounts, expectedCounts);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestQuizChoices)
+#include "tst_quiz_choices.moc"
