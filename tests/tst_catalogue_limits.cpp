@@ -1,19 +1,11 @@
 #include "catalogue_limits.h"
 #include "catalogue_lines.h"
 
+#include "test_printing.h"
+
 #include <QTest>
 
-Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(std::vector<CatalogueProblem>)
-
-namespace QTest {
-template <> char* toString(const std::vector<CatalogueProblem>& list) {
-    std::string text;
-    for (const auto& p : list)
-        text.append("{").append(p.Text()).append("}\n");
-    return qstrdup(text.c_str());
-}
-} // namespace QTest
 
 using fixture::Line;
 using Problems = std::vector<CatalogueProblem>;

@@ -1,22 +1,8 @@
 #include "god_name.h"
 
+#include "test_printing.h"
+
 #include <QTest>
-
-using Strings = std::vector<std::string>;
-Q_DECLARE_METATYPE(Strings)
-Q_DECLARE_METATYPE(std::string)
-
-namespace QTest {
-template <> char* toString(const std::string& s) {
-    return qstrdup(s.c_str());
-}
-template <> char* toString(const Strings& list) {
-    std::string text = "[";
-    for (const auto& s : list)
-        text.append("\"").append(s).append("\" ");
-    return qstrdup((text + "]").c_str());
-}
-} // namespace QTest
 
 namespace {
 TGod God(std::string greek, std::string roman) {

@@ -3,30 +3,17 @@
 #include "choices.h"
 #include "read_gods.h"
 
+#include "test_printing.h"
+
 #include <QTest>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
-using Strings = std::vector<std::string>;
 using Ints = std::vector<int>;
-Q_DECLARE_METATYPE(std::string)
-Q_DECLARE_METATYPE(Strings)
 Q_DECLARE_METATYPE(Ints)
 Q_DECLARE_METATYPE(TGods)
-
-namespace QTest {
-template <> char* toString(const std::string& s) {
-    return qstrdup(s.c_str());
-}
-template <> char* toString(const Strings& list) {
-    std::string text = "[";
-    for (const auto& s : list)
-        text.append("\"").append(s).append("\" ");
-    return qstrdup((text + "]").c_str());
-}
-} // namespace QTest
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "random_source.h"
 #include "text_edit.h"
 
+#include "test_printing.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -12,20 +14,7 @@
 #include <stdexcept>
 
 using Ints = std::vector<int>;
-Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(Ints)
-
-namespace QTest {
-template <> char* toString(const std::string& s) {
-    return qstrdup(s.c_str());
-}
-template <> char* toString(const Ints& list) {
-    std::string text = "[";
-    for (const int n : list)
-        text.append(std::to_string(n)).append(" ");
-    return qstrdup((text + "]").c_str());
-}
-} // namespace QTest
 
 class TestQuizCore : public QObject {
     Q_OBJECT

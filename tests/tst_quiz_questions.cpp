@@ -2,15 +2,9 @@
 #include "questions.h"
 #include "read_gods.h"
 
+#include "test_printing.h"
+
 #include <QTest>
-
-Q_DECLARE_METATYPE(std::string)
-
-namespace QTest {
-template <> char* toString(const std::string& s) {
-    return qstrdup(s.c_str());
-}
-} // namespace QTest
 
 using fixture::Line;
 

@@ -1,35 +1,16 @@
 #include "catalogue_lines.h"
 #include "read_gods.h"
 
+#include "test_printing.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <QTest>
 
-using Strings = std::vector<std::string>;
-Q_DECLARE_METATYPE(Strings)
-Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(TGod)
 Q_DECLARE_METATYPE(std::vector<int>)
 Q_DECLARE_METATYPE(std::vector<CatalogueProblem>)
-
-namespace QTest {
-template <> char* toString(const std::string& s) {
-    return qstrdup(s.c_str());
-}
-template <> char* toString(const Strings& list) {
-    std::string text = "[";
-    for (const auto& s : list)
-        text.append("\"").append(s).append("\" ");
-    return qstrdup((text + "]").c_str());
-}
-template <> char* toString(const std::vector<CatalogueProblem>& list) {
-    std::string text;
-    for (const auto& p : list)
-        text.append("{").append(p.Text()).append("} ");
-    return qstrdup(text.c_str());
-}
-} // namespace QTest
 
 using fixture::Line;
 
