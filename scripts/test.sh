@@ -6,3 +6,4 @@ bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2
 # Further stages, one script each, run after the unit tests:
+bash scripts/package-check.sh

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Builds the Debian package in build-pkg and checks it the way a user meets it: the desktop entry
+# and the AppStream metainfo validate, the package holds every installed file, and the program
+# unpacked from it starts in the folder its desktop entry names and loads the shipped catalogue.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+started=$SECONDS
+app=io.github.mythora.Mythora
+main_title="Greek and Roman gods"
+
+fail() {
+    echo "package-check: $*" >&2
+    exit 1
+}
+
+bash scripts/setup.sh desktop-file-utils appstream dpkg-dev librsvg2-bin xvfb xauth x11-utils
+
+cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DMYTHORA_BUILD_TESTS=OFF >/dev/null
+cmake --build build-pkg
+rm -f build-pkg/mythora_*.deb
+(cd build-pkg && cpack -G DEB >/dev/null)
+debs=(build-pkg/mythora_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single mythora package"
+deb=${debs[0]}
+echo "Package: $deb"
+
+listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in usr/bin/mythora usr/share/mythora/gods.txt usr/share/mythora/SOURCES.md \
+    "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml" \
+    "usr/share/icons/hicolor/scalable/apps/$app.svg" "usr/share/icons/hicolor/48x48/apps/$app.png"; do
+    grep -qx "\./$f" <<<"$listing" || fail "the package lacks /$f"
+done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+desktop="$root/usr/share/applications/$app.desktop"
+# Hints are advice; warnings and errors are not.
+problems=$(desktop-file-validate "$desktop" 2>&1 | grep -v ': hint: ' || true)
+[ -z "$problems" ] || fail "desktop entry: $problems"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" ||
+    fail "the metainfo does not validate"
+# The PNG header holds width and height as 32-bit big-endian numbers at offset 16.
+size=$(od -An -tu1 -j16 -N8 "$root/usr/share/icons/hicolor/48x48/apps/$app.png" | tr -s ' ')
+[ "$size" = " 0 0 0 48 0 0 0 48" ] || fail "the bitmap icon is not 48x48 ($size)"
+
+binary=$(sed -n 's/^Exec=//p' "$desktop")
+folder=$(sed -n 's/^Path=//p' "$desktop")
+[ -x "$root$binary" ] || fail "Exec=$binary is not the packaged program"
+[ -f "$root$folder/gods.txt" ] || fail "Path=$folder does not hold the packaged gods.txt"
+
+# Still running when timeout stops it means it started and did not crash; it ends by itself
+# only when it cannot start.
+status=0
+(cd "$root$folder" && QT_QPA_PLATFORM=offscreen timeout 3 "$root$binary") || status=$?
+[ "$status" -eq 124 ] || fail "the packaged program ended with status $status"
+
+# A missing catalogue also keeps the program running (its error box waits), so the window titles
+# under a virtual X display tell which one it showed.
+window_titles() {
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+        cd "$1" || exit 1
+        "$2" &
+        pid=$!
+        titles=""
+        for _ in $(seq 50); do
+            sleep 0.1
+            titles=$(xwininfo -root -children | sed -n "s/^ *0x[0-9a-f]* \"\(.*\)\": (.*/\1/p")
+            grep -qx -e "$3" -e Mythora <<<"$titles" && break
+        done
+        kill -0 "$pid" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        printf "%s\n" "$titles"' window_titles "$1" "$root$binary" "$main_title"
+}
+titles=$(window_titles "$root$folder") || fail "the program did not run in $folder"
+grep -qx "$main_title" <<<"$titles" || fail "no main window from $folder; windows: $titles"
+titles=$(window_titles "$root") || fail "the program did not run in $root"
+grep -qx Mythora <<<"$titles" && ! grep -qx "$main_title" <<<"$titles" ||
+    fail "started without gods.txt, it showed no error box; windows: $titles"
+
+echo "package-check: passed in $((SECONDS - started)) s"
