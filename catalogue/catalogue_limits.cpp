@@ -34,6 +34,16 @@ std::string Describe(const TGod& god) {
     return "the god without a name";
 }
 
+std::string Shown(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > 32 && byte < 127)
+        return std::string("\"") + c + "\"";
+    if (byte == ' ')
+        return "a blank";
+    constexpr char kHex[] = "0123456789ABCDEF";
+    return std::string("the byte 0x") + kHex[byte >> 4] + kHex[byte & 15];
+}
+
 std::string Count(std::size_t n, const TextKind& kind) {
     return std::to_string(n) + " " + (n == 1 ? kind.singular : kind.plural);
 }
@@ -53,6 +63,31 @@ class Checker {
             else if (n > static_cast<std::size_t>(kChoiceCount))
                 Add(i, Describe(gods_[i]) + " has " + Count(n, kind) + "; at most " +
                            std::to_string(kChoiceCount) + " fit the " + kind.quiz + " quiz");
+        }
+    }
+
+    // Quizzes 1 and 3 offer exactly these marks as answers; any other byte in the column would
+    // make the god's question one that no answer gets right.
+    void CheckMark(std::size_t column, char TGod::*mark, const char* allowed) {
+        for (std::size_t i = 0; i < gods_.size(); ++i) {
+            const char value = gods_[i].*mark;
+            if (value != allowed[0] && value != allowed[1])
+                Add(i, Describe(gods_[i]) + " has " + Shown(value) + " in column " +
+                           std::to_string(column) + "; it must be " + allowed[0] + " or " +
+                           allowed[1]);
+        }
+    }
+
+    // Quiz 6 shows a main god's symbols text as its question and quiz 7 each symbol on a check
+    // box: one line of the window. Qt takes seconds to lay out a text of megabytes, so a line
+    // that lost its line ends would freeze the quiz at every such question.
+    void CheckSymbolsLength(std::size_t poolSize) {
+        for (std::size_t i = 0; i < poolSize; ++i) {
+            const auto length = gods_[i].SymbolsText.size();
+            if (length > static_cast<std::size_t>(kMaxSymbolsText))
+                Add(i, Describe(gods_[i]) + "'s symbols are " + std::to_string(length) +
+                           " bytes long; the symbols quizzes show at most " +
+                           std::to_string(kMaxSymbolsText));
         }
     }
 
@@ -125,10 +160,13 @@ std::vector<CatalogueProblem> CheckLimits(const TGods& gods, const std::vector<i
     const std::size_t main = std::min<std::size_t>(all, kMainGods);
 
     Checker checker(gods, lineNumbers);
+    checker.CheckMark(31, &TGod::Sex, "mf");
+    checker.CheckMark(93, &TGod::Olympian, "O-");
     // The realms quiz asks about every god once "Main gods only" is off; the symbols quiz
     // only ever asks about the main gods.
     checker.CheckCounts(realms, all);
     checker.CheckCounts(symbols, main);
+    checker.CheckSymbolsLength(main);
     checker.CheckDistractors(realms, 0, main);
     checker.CheckDistractors(realms, main, all);
     checker.CheckDistractors(symbols, 0, main);

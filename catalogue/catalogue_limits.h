@@ -7,11 +7,14 @@
 
 // How many texts a multiple-choice question offers besides " --none--".
 inline constexpr int kChoiceCount = 5;
+// The longest symbols text of a main god, in bytes: about twice the realms column.
+inline constexpr int kMaxSymbolsText = 120;
 
-// Every problem of a catalogue that would make the realms or symbols multiple-choice quizzes
-// impossible or unsound for some option setting: a god with no realm or more than five, a main
-// god with no symbol or more than five, and an asked god for whom the other gods of the
-// question pool offer fewer than five different texts that may be shown as wrong answers.
+// Every problem of a catalogue that would make a quiz impossible or unsound for some option
+// setting: a god marked other than m/f in column 31 or O/- in column 93, a god with no realm or
+// more than five, a main god with no symbol, more than five or a symbols text longer than
+// kMaxSymbolsText, and an asked god for whom the other gods of the question pool offer fewer
+// than five different texts that may be shown as wrong answers.
 // lineNumbers (as ReadGodsFromBytes gives them) locate each god; without them, entries are
 // counted from 1. An empty result means the catalogue is sound.
 std::vector<CatalogueProblem> CheckLimits(const TGods& gods,

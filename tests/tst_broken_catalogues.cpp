@@ -1,0 +1,276 @@
+#include "catalogue_lines.h"
+#include "window_fixture.h"
+
+#include <QElapsedTimer>
+
+using fixture::Line;
+
+// Teachers write their own gods.txt, so every way it can be broken must end in one error box
+// that names the file and the reason, and every odd file that is still sound must give quizzes
+// whose right answers are judged right.
+
+namespace {
+
+enum class Setup { NoFile, Folder, File };
+
+const QString kOver =
+    QStringLiteral("This quiz is over. You may use the \"Quiz\" menu items to try another one.");
+
+constexpr std::size_t kTenMegabytes = 10u << 20;
+
+const char* const kQuizItems[] = {"mQuizSex",     "mQuizCounterpart", "mQuizOlymp",
+                                  "mQuizRealms1", "mQuizRealms2",     "mQuizSymbols1",
+                                  "mQuizSymbols2"};
+
+std::vector<std::string> Fillers(int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        const auto n = std::to_string(i);
+        lines.push_back(Line("Roman" + n, "Greek" + n, i % 2 ? 'f' : 'm',
+                             "place " + n + " and time " + n, i < 12 ? 'O' : '-',
+                             "thing " + n + ", mark " + n));
+    }
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines, const std::string& end = "\n") {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + end;
+    return text;
+}
+
+// The first fourteen fillers with line `at` (0-based) replaced.
+std::string WithLine(std::size_t at, const std::string& line) {
+    auto lines = Fillers(14);
+    lines[at] = line;
+    return Join(lines);
+}
+
+// Answers ten questions of every quiz type right and checks that each was judged right. With
+// a list answer the window hands back the catalogue's own bytes, so names that are not UTF-8
+// must still be judged right when picked from the list.
+void EveryQuizAnsweredRight(WindowFixture& f) {
+    for (const char* item : kQuizItems) {
+        f.boxes.clear();
+        f.Trigger(item);
+        for (int question = 1; question <= 10; ++question) {
+            f.Press();
+            QVERIFY2(f.ui().btAction->text() == QStringLiteral("Answer"), item);
+            f.AnswerRight();
+            f.Press();
+            QVERIFY2(f.ui().edEval->text() == QStringLiteral("This is correct!"),
+                     qPrintable(QStringLiteral("%1, question %2: %3")
+                                    .arg(QLatin1String(item))
+                                    .arg(question)
+                                    .arg(f.ui().laQuestion->text().left(200))));
+        }
+        QCOMPARE(f.Cell(1), QStringLiteral("  10 "));
+        QCOMPARE(f.boxes.size(), std::size_t(1));
+        QCOMPARE(f.boxes[0].text, kOver);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(std::string)
+
+class TestBrokenCatalogues : public QObject {
+    Q_OBJECT
+  private slots:
+    void refused_data();
+    void refused();
+    void loaded_data();
+    void loaded();
+    void notUtf8IsShownAndJudged();
+};
+
+void TestBrokenCatalogues::refused_data() {
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<std::string>("data");
+    QTest::addColumn<QStringList>("reasons");
+
+    const auto lines14 = Fillers(14);
+    QTest::addRow("no file") << Setup::NoFile << std::string() << QStringList{"File not found"};
+    QTest::addRow("a folder named gods.txt")
+        << Setup::Folder << std::string() << QStringList{"Is a directory"};
+    QTest::addRow("empty file") << Setup::File << std::string()
+                                << QStringList{"the catalogue holds 0 gods; at least 14"};
+    QTest::addRow("only empty lines, every kind of line end")
+        << Setup::File << std::string("\n\r\n\r\r\n\n")
+        << QStringList{"the catalogue holds 0 gods; at least 14"};
+    QTest::addRow("lines of blanks are short lines")
+        << Setup::File << std::string("   \n\t\n")
+        << QStringList{"line 1: the line is 3 bytes long", "line 2: the line is 1 bytes long"};
+    QTest::addRow("13 gods") << Setup::File << Join(Fillers(13))
+                             << QStringList{"the catalogue holds 13 gods; at least 14"};
+    QTest::addRow("a short line among sound ones")
+        << Setup::File << Join(lines14) + lines14[3].substr(0, 92) + "\n"
+        << QStringList{"line 15: the line is 92 bytes long; a god's line needs at least 93"};
+    QTest::addRow("a 10 MB line without a line end")
+        << Setup::File << std::string(kTenMegabytes, 'x')
+        << QStringList{"the catalogue holds 1 god; at least 14"};
+    QTest::addRow("a 10 MB line of many symbols on a main god")
+        << Setup::File
+        << WithLine(0,
+                    [] {
+                        std::string line = Line("Jupiter", "Zeus", 'm', "sky", 'O', "bolt");
+                        while (line.size() < kTenMegabytes)
+                            line += ", bolt";
+                        return line;
+                    }())
+        << QStringList{QStringLiteral("line 1: Zeus has %1 symbols; at most 5 fit the symbols quiz")
+                           .arg(1 + (kTenMegabytes - 99 + 5) / 6)};
+    QTest::addRow("a 10 MB symbol on a main god")
+        << Setup::File
+        << WithLine(3, Line("Ceres", "Demeter", 'f', "harvest", 'O',
+                            "sheaf, " + std::string(kTenMegabytes, 'w')))
+        << QStringList{QStringLiteral("line 4: Demeter's symbols are %1 bytes long; the symbols "
+                                      "quizzes show at most 120")
+                           .arg(kTenMegabytes + 7)};
+    QTest::addRow("NUL bytes only") << Setup::File << std::string(4000, '\0')
+                                    << QStringList{"the catalogue holds 1 god; at least 14"};
+    QTest::addRow("a NUL byte as the sex")
+        << Setup::File << WithLine(2, Line("Neptune", "Poseidon", '\0', "sea", 'O', "trident"))
+        << QStringList{"line 3: Poseidon has the byte 0x00 in column 31; it must be m or f"};
+    QTest::addRow("a capital sex letter")
+        << Setup::File << WithLine(4, Line("Mars", "Ares", 'M', "war", 'O', "spear"))
+        << QStringList{"line 5: Ares has \"M\" in column 31; it must be m or f"};
+    QTest::addRow("a blank Olympian mark on a later god")
+        << Setup::File << Join(lines14) + Line("Aurora", "Eos", 'f', "dawn", ' ') + "\n"
+        << QStringList{"line 15: Eos has a blank in column 93; it must be O or -"};
+    QTest::addRow("a god with six realms")
+        << Setup::File << WithLine(6, Line("Sol", "Helios", 'm', "a, b, c, d, e and f", '-', "x"))
+        << QStringList{"line 7: Helios has 6 realms; at most 5 fit the realms quiz"};
+    QTest::addRow("a main god without symbols")
+        << Setup::File << WithLine(13, Line("Cupid", "Eros", 'm', "love", '-'))
+        << QStringList{"line 14: Eros has no symbol; each of the first 14 gods needs 1 to 5"};
+    std::vector<std::string> same;
+    for (int i = 0; i < 14; ++i)
+        same.push_back(Line("R" + std::to_string(i), "G" + std::to_string(i), 'm',
+                            "sea " + std::to_string(i), 'O', "cup, rod"));
+    QTest::addRow("too few distinct wrong answers")
+        << Setup::File << Join(same)
+        << QStringList{"line 1: the other gods of the main gods offer G0 only 2 symbols",
+                       "line 14: the other gods of the main gods offer G13 only 2 symbols"};
+}
+
+void TestBrokenCatalogues::refused() {
+    QFETCH(Setup, setup);
+    QFETCH(std::string, data);
+    QFETCH(QStringList, reasons);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = QDir(dir.path()).absoluteFilePath(QStringLiteral("gods.txt"));
+    if (setup == Setup::Folder)
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("gods.txt")));
+    if (setup == Setup::File) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(data.data(), qint64(data.size())), qint64(data.size()));
+    }
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    std::vector<MessageBoxSeen> boxes;
+    TfMythora::SetMessageHook(
+        [&](const QString& title, const QString& text, QMessageBox::Icon icon) {
+            boxes.push_back({title, text, icon});
+        });
+    QElapsedTimer clock;
+    clock.start();
+    auto window = std::make_unique<TfMythora>();
+    const qint64 elapsed = clock.elapsed();
+    TfMythora::SetMessageHook({});
+    QDir::setCurrent(before);
+
+    QVERIFY(!window->CatalogueLoaded());
+    QVERIFY(window->aGods.empty());
+    QCOMPARE(boxes.size(), std::size_t(1));
+    QCOMPARE(boxes[0].title, QStringLiteral("Mythora"));
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    const QString& text = boxes[0].text;
+    QVERIFY2(text.contains(path), qPrintable(text.left(2000)));
+    for (const auto& reason : reasons)
+        QVERIFY2(text.contains(reason), qPrintable(text.left(2000)));
+    // However big the file, the player hears about it at once.
+    QVERIFY2(elapsed < 10000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+}
+
+void TestBrokenCatalogues::loaded_data() {
+    QTest::addColumn<std::string>("data");
+    QTest::addColumn<int>("gods");
+
+    const auto lines = Fillers(16);
+    std::string crOnly;
+    for (const auto& line : lines)
+        crOnly += line + "\r";
+    crOnly.pop_back();
+    QTest::addRow("CR-only line ends, no end on the last") << crOnly << 16;
+    const std::string afterEnd("\x1a broken\n\0 short\n", 17);
+    QTest::addRow("Ctrl-Z in the middle ends the data")
+        << Join(lines).insert(Join(Fillers(15)).size(), afterEnd) << 15;
+
+    // Column 93 is the last a line needs; such a god has no symbols, which only a main god
+    // must have.
+    auto exact = lines;
+    exact[14] = Line("Terminus", "Horos", 'm', "boundaries", '-');
+    QVERIFY(exact[14].size() == 93);
+    QTest::addRow("a line of exactly 93 bytes after line 14") << Join(exact) << 16;
+
+    auto nul = lines;
+    nul[0] = Line(std::string("Ju\0piter", 8), std::string("Ze\0us", 5), 'm', "sky", 'O',
+                  std::string("bolt\0, eagle", 12));
+    QTest::addRow("NUL bytes inside names and texts") << Join(nul) << 16;
+
+    auto huge = lines;
+    huge[15] = Line("Aurora", "Eos", 'f', "dawn", '-', std::string(kTenMegabytes, 'y'));
+    QTest::addRow("a 10 MB line on a later god") << Join(huge) << 16;
+    QTest::addRow("100 000 gods, 10 MB, all asked") << Join(Fillers(100000)) << 100000;
+}
+
+void TestBrokenCatalogues::loaded() {
+    QFETCH(std::string, data);
+    QFETCH(int, gods);
+    WindowFixture f(&data);
+    QVERIFY2(f.window->CatalogueLoaded(),
+             f.boxes.empty() ? "" : qPrintable(f.boxes[0].text.left(2000)));
+    QVERIFY(f.boxes.empty());
+    QCOMPARE(int(f.window->aGods.size()), gods);
+    f.window->SetRandomSource(std::make_unique<MersenneSource>(20260101));
+    f.Trigger("mOptionsMainGods");
+    EveryQuizAnsweredRight(f);
+}
+
+void TestBrokenCatalogues::notUtf8IsShownAndJudged() {
+    // Latin-1 accents: each name has a byte that no UTF-8 text holds.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 14; ++i) {
+        const auto n = std::to_string(i);
+        lines.push_back(Line("R\xe8" + n, "G\xe9" + n, i % 2 ? 'f' : 'm',
+                             "f\xeate " + n + " and sky " + n, 'O',
+                             "lyre " + n + ", c\xf4te " + n));
+    }
+    const std::string data = Join(lines);
+    WindowFixture f(&data);
+    QVERIFY(f.window->CatalogueLoaded());
+    QCOMPARE(f.window->aGods[0].GreekName, std::string("G\xe9"
+                                                       "0"));
+
+    f.window->SetRandomSource(std::make_unique<MersenneSource>(7));
+    f.Trigger("mQuizCounterpart");
+    f.Press();
+    const QString caption = f.ui().laQuestion->text();
+    QVERIFY2(caption.contains(QChar(0xFFFD)), qPrintable(caption));
+    QVERIFY(caption.startsWith(QStringLiteral("What is the Roman name of G")));
+
+    // Every name shows the same replacement character, so what tells them apart is the number;
+    // the list must offer every one.
+    QCOMPARE(f.ui().cobNames->count(), 14);
+    f.Cancel();
+    EveryQuizAnsweredRight(f);
+}
+
+QTEST_MAIN(TestBrokenCatalogues)
+#include "tst_broken_catalogues.moc"
