@@ -1,5 +1,6 @@
 #include "read_gods.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -27,6 +28,33 @@ std::string BuildError(const std::string& fileName, const std::vector<CatalogueP
         text += ": " + problems.front().Text();
     return text;
 }
+
+// Line ends by memchr, one search per character kind: the next CR and the next LF found are
+// remembered, so a file that uses only one of them is still searched once, not once per line.
+class LineEnds {
+  public:
+    explicit LineEnds(std::string_view data) : data_(data) {}
+
+    // The end of the line that starts at pos (< data size): its first CR or LF, or the end of
+    // the data.
+    std::size_t From(std::size_t pos) {
+        return std::min(Next('\n', pos, nextLf_), Next('\r', pos, nextCr_));
+    }
+
+  private:
+    std::size_t Next(char c, std::size_t pos, std::size_t& next) {
+        if (next != std::string_view::npos && next >= pos)
+            return next;
+        const void* found = std::memchr(data_.data() + pos, c, data_.size() - pos);
+        next = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data_.data())
+                     : data_.size();
+        return next;
+    }
+
+    std::string_view data_;
+    std::size_t nextLf_ = std::string_view::npos;
+    std::size_t nextCr_ = std::string_view::npos;
+};
 
 class ProblemList {
   public:
@@ -81,27 +109,56 @@ template <typename Each> void ForEachPhrase(std::string_view text, Each&& each) 
     }
 }
 
+std::size_t PhraseCount(std::string_view text) {
+    std::size_t count = 0;
+    ForEachPhrase(text, [&](std::string_view) { ++count; });
+    return count;
+}
+
 } // namespace
 
+// A catalogue of a million lines holds millions of phrases: each list and each phrase is
+// allocated once, at its final size.
 std::vector<std::string> SplitPhrases(std::string_view text) {
     std::vector<std::string> items;
+    items.reserve(PhraseCount(text));
     ForEachPhrase(text, [&](std::string_view item) { items.emplace_back(item); });
     return items;
 }
 
 std::vector<std::string> RealmPhrases(std::string_view realmsText, char sex) {
-    std::string text(realmsText);
-    if (const auto at = text.find(" and "); at != std::string::npos)
-        text.replace(at, 5, ", ");
+    // Replacing " and " by ", " shortens the text, so it fits a buffer of the original's size:
+    // on the stack for any catalogue line, whose realms are at most 60 bytes.
+    std::array<char, 128> local;
+    std::string large;
+    char* buffer = local.data();
+    if (realmsText.size() > local.size()) {
+        large.resize(realmsText.size());
+        buffer = large.data();
+    }
+    std::size_t length = realmsText.size();
+    if (const auto at = realmsText.find(" and "); at != std::string_view::npos) {
+        char* out = std::copy(realmsText.begin(), realmsText.begin() + at, buffer);
+        *out++ = ',';
+        *out++ = ' ';
+        std::copy(realmsText.begin() + at + 5, realmsText.end(), out);
+        length -= 3;
+    } else {
+        std::copy(realmsText.begin(), realmsText.end(), buffer);
+    }
+    const std::string_view text(buffer, length);
+
     const std::string_view prefix = sex == 'm' ? "god of " : "goddess of ";
     std::vector<std::string> realms;
+    realms.reserve(PhraseCount(text));
     ForEachPhrase(text, [&](std::string_view item) {
         bool owned = false;
         for (const auto owner : kRealmOwners)
             owned = owned || item.find(owner) != std::string_view::npos;
         std::string realm;
+        realm.reserve((owned ? 0 : prefix.size()) + item.size());
         if (!owned)
-            realm = prefix;
+            realm += prefix;
         realm += item;
         realms.push_back(std::move(realm));
     });
@@ -129,16 +186,23 @@ TGods ReadGodsFromBytes(std::string_view data, const std::string& fileName,
     if (const auto eof = data.find('\x1a'); eof != std::string_view::npos)
         data = data.substr(0, eof);
 
+    // Every god takes a line of at least kMinLineLength bytes and its line end, so this many
+    // entries always suffice and the list never moves while it grows. Entries never filled are
+    // never written, so a big catalogue's unused tail takes address space, not memory.
+    const std::size_t mostGods = data.size() / (kMinLineLength + 1) + 1;
     TGods gods;
+    gods.reserve(mostGods);
     ProblemList problems;
-    if (lineNumbers)
+    if (lineNumbers) {
         lineNumbers->clear();
+        lineNumbers->reserve(mostGods);
+    }
+    LineEnds lineEnds(data);
     int lineNumber = 0;
     std::size_t pos = 0;
     while (pos < data.size()) {
         ++lineNumber;
-        const auto end = data.find_first_of("\r\n", pos);
-        const auto lineEnd = end == std::string_view::npos ? data.size() : end;
+        const auto lineEnd = lineEnds.From(pos);
         const std::string_view line = data.substr(pos, lineEnd - pos);
         pos = lineEnd;
         if (pos < data.size()) {

@@ -4,6 +4,10 @@
 #include "ui_mythora_help.h"
 
 #include <QFile>
+#include <QScrollBar>
+#include <QShortcut>
+
+#include <utility>
 
 TfHelp* fHelp = nullptr;
 
@@ -25,6 +29,22 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(new Ui::TfHelp) {
         ui->Memo1->setPlainText(help);
     }
     connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+
+    ui->Memo1->setAccessibleName(QStringLiteral("Help text"));
+    // Outside a dialog a push button ignores Return unless told otherwise.
+    ui->btClose->setAutoDefault(true);
+    // The help text takes no focus, so the keys that scroll it work from anywhere in the window.
+    const std::pair<QKeySequence, QAbstractSlider::SliderAction> scrollKeys[] = {
+        {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+        {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+    };
+    for (const auto& [keys, action] : scrollKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this, action = action] { ui->Memo1->verticalScrollBar()->triggerAction(action); });
 }
 
 TfHelp::~TfHelp() {

@@ -243,18 +243,41 @@ std::string CheckedPattern() {
     return ::CheckedPattern(checked);
 }
 
+namespace {
+
+// The name controls follow the options, which may change after the quiz-type command as long
+// as no quiz runs: so the quiz's start lays them out again, or a list of the main gods would
+// be offered for a pool of all, Greek names for Roman questions, or a hidden typing field.
+void LayOutNames(TfMythora& window, const QuizLayout& layout) {
+    auto* ui = window.ui;
+    if (layout.names != NameControls::None)
+        FillNames(window.aGods,
+                  std::string(layout.names == NameControls::Counterpart
+                                  ? CounterpartLanguage(window.sGodNames)
+                                  : std::string_view(window.sGodNames)),
+                  window.iGodsMax);
+    if (layout.names == NameControls::None) {
+        ui->edName->hide();
+        ui->cobNames->hide();
+    } else if (ui->mOptionsInputList->isChecked()) {
+        ui->edName->hide();
+        ui->cobNames->show();
+    } else {
+        ui->edName->show();
+        ui->edName->clear();
+        ui->cobNames->hide();
+    }
+}
+
+} // namespace
+
 void TfMythora::QuizTypeCommand(int quizType) {
     const QuizLayout& layout = LayoutOf(quizType);
     SetCaption(ui->laTitle, QString::fromUtf8(layout.title));
     SetCaption(ui->laQuestion,
                QString::fromUtf8(quizType == 2 && sGodNames != kGreek ? layout.questionRoman
                                                                       : layout.question));
-    if (layout.names != NameControls::None)
-        FillNames(aGods,
-                  std::string(layout.names == NameControls::Counterpart
-                                  ? CounterpartLanguage(sGodNames)
-                                  : std::string_view(sGodNames)),
-                  iGodsMax);
+    LayOutNames(*this, layout);
 
     const bool radios = !layout.radio1.empty();
     for (QRadioButton* button : {ui->rbAnswer1, ui->rbAnswer2}) {
@@ -267,18 +290,6 @@ void TfMythora::QuizTypeCommand(int quizType) {
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);
-    }
-
-    if (layout.names == NameControls::None) {
-        ui->edName->hide();
-        ui->cobNames->hide();
-    } else if (ui->mOptionsInputList->isChecked()) {
-        ui->edName->hide();
-        ui->cobNames->show();
-    } else {
-        ui->edName->show();
-        ui->edName->clear();
-        ui->cobNames->hide();
     }
 
     const bool choices = !layout.choiceWord.empty();
@@ -382,6 +393,7 @@ void TfMythora::btActionClick() {
 
 void TfMythora::SetUp() {
     ui->mOptions->menuAction()->setEnabled(false);
+    LayOutNames(*this, LayoutOf(iQuiz));
     iGodsQuiz = PoolSize(iQuiz, iGodsMax, static_cast<int>(aGods.size()));
     aGodsDone.assign(static_cast<std::size_t>(iGodsQuiz), false);
     for (int row = 0; row < 4; ++row)
