@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QScrollBar>
 
+#include <algorithm>
+
 using fixture::Line;
 
 namespace {
