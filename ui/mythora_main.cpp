@@ -10,9 +10,11 @@
 #include "read_gods.h"
 #include "ui_mythora_main.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QListView>
 #include <QStringListModel>
 
@@ -71,6 +73,42 @@ QString CatalogueReport(const QString& path, const std::vector<CatalogueProblem>
     return text.trimmed();
 }
 
+// A main window has no default button, so Return and Enter would do nothing outside a line
+// edit. This makes them press the action button from any control of the window, and press a
+// push button that has the focus (Cancel) instead. The names list's pop-up is a window of its
+// own and keeps them for choosing; an active menu bar keeps them for its menus.
+class ReturnPressesAction : public QObject {
+  public:
+    ReturnPressesAction(QWidget* window, QPushButton* action)
+        : QObject(window), window_(window), action_(action) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        const auto* target = qobject_cast<QWidget*>(watched);
+        if (!target || target->window() != window_ ||
+            qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+            return false;
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (!button || button->window() != window_)
+            button = action_;
+        if (!button->isEnabled() || !button->isVisible())
+            return false;
+        // A held key must not run through the questions.
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+
+  private:
+    QWidget* window_;
+    QPushButton* action_;
+};
+
 } // namespace
 
 TfMythora::TfMythora(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfMythora) {
@@ -88,6 +126,8 @@ TfMythora::TfMythora(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfMythor
 
     ui->sgEval->setFont(FixedDesignFont(17, QStringLiteral("Questions"), DesignToLogical(95) - 10));
     ui->sgEval->setTextElideMode(Qt::ElideNone);
+    // Tab would otherwise walk the grid's cells for ever; the arrow keys still do.
+    ui->sgEval->setTabKeyNavigation(false);
     ui->sgEval->setColumnWidth(0, DesignToLogical(95));
     ui->sgEval->setColumnWidth(1, DesignToLogical(60));
     for (int row = 0; row < ui->sgEval->rowCount(); ++row) {
@@ -135,6 +175,19 @@ TfMythora::TfMythora(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfMythor
         });
     connect(ui->btAction, &QPushButton::clicked, this, &TfMythora::btActionClick);
     connect(ui->btCancel, &QPushButton::clicked, this, &TfMythora::btCancelClick);
+    qApp->installEventFilter(new ReturnPressesAction(this, ui->btAction));
+
+    // Names for screen readers where no caption says what a control holds. Labels and buttons
+    // are read by their captions.
+    ui->edEval->setAccessibleName(QStringLiteral("Verdict"));
+    ui->sgEval->setAccessibleName(QStringLiteral("Evaluation"));
+    ui->edName->setAccessibleName(QStringLiteral("God's name"));
+    // On Linux Qt reads a combo box by its current item and takes its name from a buddy label
+    // instead; this label is never shown.
+    auto* namesLabel = new QLabel(QStringLiteral("Names list"), ui->centralWidget);
+    namesLabel->setObjectName(QStringLiteral("laNamesList"));
+    namesLabel->hide();
+    namesLabel->setBuddy(ui->cobNames);
 
     FormCreate();
 }
