@@ -96,6 +96,18 @@ std::string_view TrimBlanks(std::string_view text) {
 
 namespace {
 
+// Where word first occurs in text. string_view::find makes a library call for each byte that
+// matches the word's first; a blank is frequent in catalogue texts, so for " and " a plain loop
+// is faster. (A comma is rare, so ", " is left to find.)
+std::size_t Find(std::string_view text, std::string_view word) {
+    if (word.size() > text.size())
+        return std::string_view::npos;
+    for (std::size_t at = 0; at + word.size() <= text.size(); ++at)
+        if (text[at] == word.front() && std::equal(word.begin(), word.end(), text.begin() + at))
+            return at;
+    return std::string_view::npos;
+}
+
 template <typename Each> void ForEachPhrase(std::string_view text, Each&& each) {
     constexpr std::string_view separator = ", ";
     while (!text.empty()) {
@@ -109,10 +121,47 @@ template <typename Each> void ForEachPhrase(std::string_view text, Each&& each) 
     }
 }
 
-std::size_t PhraseCount(std::string_view text) {
-    std::size_t count = 0;
-    ForEachPhrase(text, [&](std::string_view) { ++count; });
-    return count;
+// The phrases of a text, cut once, the first few kept on the stack: the list of results can then
+// be allocated at its final size without cutting the text twice.
+class PhraseList {
+  public:
+    explicit PhraseList(std::string_view text) {
+        ForEachPhrase(text, [&](std::string_view item) {
+            if (count_ < local_.size())
+                local_[count_] = item;
+            else
+                more_.push_back(item);
+            ++count_;
+        });
+    }
+    std::size_t Size() const { return count_; }
+    std::string_view operator[](std::size_t i) const {
+        return i < local_.size() ? local_[i] : more_[i - local_.size()];
+    }
+
+  private:
+    std::array<std::string_view, 8> local_{};
+    std::vector<std::string_view> more_;
+    std::size_t count_ = 0;
+};
+
+constexpr auto kOwnerInitials = [] {
+    std::array<bool, 256> initials{};
+    for (const auto owner : kRealmOwners)
+        initials[static_cast<unsigned char>(owner.front())] = true;
+    return initials;
+}();
+
+// One pass over the phrase for all the words, rather than one pass per word.
+bool NamesItsOwner(std::string_view phrase) {
+    for (std::size_t at = 0; at < phrase.size(); ++at) {
+        if (!kOwnerInitials[static_cast<unsigned char>(phrase[at])])
+            continue;
+        for (const auto owner : kRealmOwners)
+            if (phrase.substr(at).starts_with(owner))
+                return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -120,9 +169,11 @@ std::size_t PhraseCount(std::string_view text) {
 // A catalogue of a million lines holds millions of phrases: each list and each phrase is
 // allocated once, at its final size.
 std::vector<std::string> SplitPhrases(std::string_view text) {
+    const PhraseList phrases(text);
     std::vector<std::string> items;
-    items.reserve(PhraseCount(text));
-    ForEachPhrase(text, [&](std::string_view item) { items.emplace_back(item); });
+    items.reserve(phrases.Size());
+    for (std::size_t i = 0; i < phrases.Size(); ++i)
+        items.emplace_back(phrases[i]);
     return items;
 }
 
@@ -137,7 +188,7 @@ std::vector<std::string> RealmPhrases(std::string_view realmsText, char sex) {
         buffer = large.data();
     }
     std::size_t length = realmsText.size();
-    if (const auto at = realmsText.find(" and "); at != std::string_view::npos) {
+    if (const auto at = Find(realmsText, " and "); at != std::string_view::npos) {
         char* out = std::copy(realmsText.begin(), realmsText.begin() + at, buffer);
         *out++ = ',';
         *out++ = ' ';
@@ -149,24 +200,25 @@ std::vector<std::string> RealmPhrases(std::string_view realmsText, char sex) {
     const std::string_view text(buffer, length);
 
     const std::string_view prefix = sex == 'm' ? "god of " : "goddess of ";
+    const PhraseList phrases(text);
     std::vector<std::string> realms;
-    realms.reserve(PhraseCount(text));
-    ForEachPhrase(text, [&](std::string_view item) {
-        bool owned = false;
-        for (const auto owner : kRealmOwners)
-            owned = owned || item.find(owner) != std::string_view::npos;
-        std::string realm;
+    realms.reserve(phrases.Size());
+    for (std::size_t i = 0; i < phrases.Size(); ++i) {
+        const std::string_view item = phrases[i];
+        const bool owned = NamesItsOwner(item);
+        std::string& realm = realms.emplace_back();
         realm.reserve((owned ? 0 : prefix.size()) + item.size());
         if (!owned)
             realm += prefix;
         realm += item;
-        realms.push_back(std::move(realm));
-    });
+    }
     return realms;
 }
 
-TGod ParseGodLine(std::string_view line) {
-    TGod god;
+namespace {
+
+// Fills god in place, so that a catalogue's list receives each god without a move.
+void FillGod(TGod& god, std::string_view line) {
     god.RomanName = TrimBlanks(Columns(line, 1, 15));
     god.GreekName = TrimBlanks(Columns(line, 16, 30));
     god.Sex = line.size() >= 31 ? line[30] : ' ';
@@ -177,6 +229,13 @@ TGod ParseGodLine(std::string_view line) {
         god.SymbolsText = TrimBlanks(line.substr(94));
         god.Symbols = SplitPhrases(god.SymbolsText);
     }
+}
+
+} // namespace
+
+TGod ParseGodLine(std::string_view line) {
+    TGod god;
+    FillGod(god, line);
     return god;
 }
 
@@ -218,7 +277,7 @@ TGods ReadGodsFromBytes(std::string_view data, const std::string& fileName,
                                          ", up to the Olympian mark in column 93");
             continue;
         }
-        gods.push_back(ParseGodLine(line));
+        FillGod(gods.emplace_back(), line);
         if (lineNumbers)
             lineNumbers->push_back(lineNumber);
     }
