@@ -5,6 +5,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Lets a Wayland compositor match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mythora.Mythora"));
     TfMythora main;
     if (!main.CatalogueLoaded())
         return EXIT_FAILURE;
