@@ -18,6 +18,15 @@ const QString kOver =
 
 constexpr std::size_t kTenMegabytes = 10u << 20;
 
+// How long a player may wait for a broken file's report. Sanitizers make the reader some ten
+// times slower, which a hang (a loop that never ends or one that is quadratic in the line's
+// length) would still exceed by far.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kPatienceMs = 100000;
+#else
+constexpr qint64 kPatienceMs = 10000;
+#endif
+
 const char* const kQuizItems[] = {"mQuizSex",     "mQuizCounterpart", "mQuizOlymp",
                                   "mQuizRealms1", "mQuizRealms2",     "mQuizSymbols1",
                                   "mQuizSymbols2"};
@@ -194,8 +203,7 @@ void TestBrokenCatalogues::refused() {
     QVERIFY2(text.contains(path), qPrintable(text.left(2000)));
     for (const auto& reason : reasons)
         QVERIFY2(text.contains(reason), qPrintable(text.left(2000)));
-    // However big the file, the player hears about it at once.
-    QVERIFY2(elapsed < 10000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    QVERIFY2(elapsed < kPatienceMs, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
 void TestBrokenCatalogues::loaded_data() {

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer (gcc) in
+# build-asan and runs the whole test suite there. Any sanitizer report fails its test: memory
+# errors and undefined behaviour abort at once, and a leak fails the program at its exit.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+if [ ! -f build-asan/CMakeCache.txt ]; then
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMYTHORA_SANITIZE=ON
+fi
+cmake --build build-asan
+
+export QT_QPA_PLATFORM=offscreen
+# Qt, fontconfig and the offscreen platform leak nothing that LeakSanitizer reports on Debian
+# 12, so leak checking stays on and needs no suppressions.
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build-asan --output-on-failure -j2
