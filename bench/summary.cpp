@@ -1,0 +1,220 @@
+#include "summary.h"
+
+#include <cstdio>
+#include <string>
+
+namespace bench {
+
+void KeepingReporter::ReportRuns(const std::vector<Run>& runs) {
+    for (const Run& run : runs) {
+        if (run.error_occurred)
+            continue;
+        Figures figures;
+        figures.ms =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+        for (const auto& [name, counter] : run.counters)
+            figures.counters[name] = counter.value;
+        // Keyed by function and arguments alone, without the suffixes that options such as
+        // manual time or a minimum time add to the name.
+        std::string key = run.run_name.function_name;
+        if (!run.run_name.args.empty())
+            key += "/" + run.run_name.args;
+        if (!run.aggregate_name.empty())
+            key += "_" + run.aggregate_name;
+        runs_[key] = figures;
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+const KeepingReporter::Figures* KeepingReporter::Find(const std::string& name) const {
+    for (const std::string& key : {name + "_median", name}) {
+        const auto found = runs_.find(key);
+        if (found != runs_.end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+std::optional<double> KeepingReporter::Ms(const std::string& name) const {
+    const Figures* figures = Find(name);
+    return figures ? std::optional<double>(figures->ms) : std::nullopt;
+}
+
+std::optional<double> KeepingReporter::Counter(const std::string& name,
+                                               const std::string& counter) const {
+    const Figures* figures = Find(name);
+    if (!figures)
+        return std::nullopt;
+    const auto found = figures->counters.find(counter);
+    return found != figures->counters.end() ? std::optional<double>(found->second) : std::nullopt;
+}
+
+namespace {
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+class Table {
+  public:
+    // A row without a verdict is information; a row with one is a target.
+    void Row(const std::string& measure, const std::string& figure, const std::string& target,
+             std::optional<bool> pass) {
+        if (pass && !*pass)
+            ++missed_;
+        std::printf("| %s | %s | %s | %s |\n", measure.c_str(), figure.c_str(), target.c_str(),
+                    pass ? (*pass ? "PASS" : "MISS") : "-");
+    }
+    // Left out by the options of this run (a filter, or no start-up rounds).
+    void NotMeasured(const std::string& measure, const std::string& target) {
+        ++unmeasured_;
+        std::printf("| %s | not measured | %s | - |\n", measure.c_str(), target.c_str());
+    }
+    int Missed() const { return missed_; }
+    int Unmeasured() const { return unmeasured_; }
+
+  private:
+    int missed_ = 0;
+    int unmeasured_ = 0;
+};
+
+const char* const kSizes[] = {"10000", "100000", "1000000"};
+const char* const kSizeNames[] = {"10,000", "100,000", "1,000,000"};
+
+} // namespace
+
+int PrintSummary(const KeepingReporter& runs, const std::optional<StartupFigures>& startup,
+                 const std::optional<ProcessFigures>& processes) {
+    Table table;
+    std::printf("\n| Measure | Figure | Target | Result |\n| --- | --- | --- | --- |\n");
+
+    if (startup) {
+        const double ratio = startup->mythoraCpuMs / startup->bareCpuMs;
+        table.Row("Start-up to first paint, TfMythora / bare window: CPU time, medians of " +
+                      std::to_string(startup->rounds) + " alternating rounds in one process (" +
+                      Format("%.2f", startup->mythoraCpuMs) + " / " +
+                      Format("%.2f", startup->bareCpuMs) + " ms; wall " +
+                      Format("%.2f", startup->mythoraMs) + " / " + Format("%.2f", startup->bareMs) +
+                      " ms)",
+                  Format("%.2f x", ratio), "<= 1.15 x", ratio <= 1.15);
+        if (!startup->sameMenus || !startup->sameSize)
+            std::printf("| WARNING: the bare window's %s differ from TfMythora's | | | |\n",
+                        startup->sameMenus ? "size" : "menus");
+    } else {
+        table.NotMeasured("Start-up to first paint, TfMythora / bare window", "<= 1.15 x");
+    }
+    if (processes) {
+        const double extraMiB = (processes->mythoraPeakKiB - processes->barePeakKiB) / 1024;
+        table.Row("Peak memory (VmHWM) after the first paint, TfMythora - bare window: medians "
+                  "of " +
+                      std::to_string(processes->processes) + " fresh processes each (" +
+                      Format("%.1f", processes->mythoraPeakKiB / 1024) + " / " +
+                      Format("%.1f", processes->barePeakKiB / 1024) + " MiB)",
+                  Format("%+.1f MiB", extraMiB), "<= +8 MiB", extraMiB <= 8);
+        table.Row("Start-up in a fresh process, TfMythora / bare window: CPU time (" +
+                      Format("%.1f", processes->mythoraCpuMs) + " / " +
+                      Format("%.1f", processes->bareCpuMs) + " ms; wall " +
+                      Format("%.1f", processes->mythoraMs) + " / " +
+                      Format("%.1f", processes->bareMs) + " ms)",
+                  Format("%.2f x", processes->mythoraCpuMs / processes->bareCpuMs), "-",
+                  std::nullopt);
+        if (processes->largeProcesses > 0)
+            table.Row("Start-up in a fresh process with " + std::to_string(kLargeStartGods) +
+                          " generated gods: read, limits check, window, first paint (wall, "
+                          "median of " +
+                          std::to_string(processes->largeProcesses) + "; peak memory " +
+                          Format("%.0f", processes->largePeakKiB / 1024) + " MiB)",
+                      Format("%.0f ms", processes->largeMs), "-", std::nullopt);
+    } else {
+        table.NotMeasured("Peak memory after first paint, TfMythora - bare window", "<= +8 MiB");
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        const std::string size = kSizes[i];
+        const auto read = runs.Ms("ReadGods/" + size);
+        const auto split = runs.Ms("SplitLines/" + size);
+        const std::string measure =
+            std::string("ReadGods / line split, ") + kSizeNames[i] + " lines";
+        if (read && split)
+            table.Row(measure + " (" + Format("%.2f", *read) + " / " + Format("%.2f", *split) +
+                          " ms)",
+                      Format("%.2f x", *read / *split), "<= 3 x", *read / *split <= 3);
+        else
+            table.NotMeasured(measure, "<= 3 x");
+    }
+    if (const auto large = runs.Ms("ReadGods/1000000"), small = runs.Ms("ReadGods/100000");
+        large && small)
+        table.Row("ReadGods 1,000,000 lines / 100,000 lines", Format("%.2f x", *large / *small),
+                  "<= 11 x", *large / *small <= 11);
+    else
+        table.NotMeasured("ReadGods 1,000,000 lines / 100,000 lines", "<= 11 x");
+
+    for (const char* type : {"2", "4", "6"}) {
+        const std::string measure =
+            std::string("Quiz type ") + type + " command, 100,000 gods, \"Main gods only\" off";
+        if (const auto ms = runs.Ms(std::string("QuizTypeCommand100k/type:") + type))
+            table.Row(measure, Format("%.1f ms", *ms), "< 50 ms", *ms < 50);
+        else
+            table.NotMeasured(measure, "< 50 ms");
+    }
+    if (const auto ms = runs.Ms("SortedNames/1000000"))
+        table.Row("SortedNames, 1,000,000 names", Format("%.0f ms", *ms), "< 1000 ms", *ms < 1000);
+    else
+        table.NotMeasured("SortedNames, 1,000,000 names", "< 1000 ms");
+
+    const char* const handlers[] = {"Start", "Answer", "Next"};
+    for (int handler = 0; handler < 3; ++handler) {
+        double worst = -1;
+        double slowestCall = 0;
+        int worstType = 0;
+        for (int type = 1; type <= 7; ++type) {
+            const std::string name =
+                "QuizHandler/type:" + std::to_string(type) + "/handler:" + std::to_string(handler);
+            if (const auto ms = runs.Ms(name); ms && *ms > worst) {
+                worst = *ms;
+                worstType = type;
+            }
+            slowestCall = std::max(slowestCall, runs.Counter(name, "slowest_ms").value_or(0));
+        }
+        const std::string measure = std::string("Quiz handler ") + handlers[handler] +
+                                    ", shipped catalogue, slowest quiz type's mean";
+        if (worst >= 0)
+            table.Row(measure + " (type " + std::to_string(worstType) +
+                          "; slowest single click of any type, wall time: " +
+                          Format("%.2f", slowestCall) + " ms)",
+                      Format("%.3f ms", worst), "< 5 ms", worst < 5);
+        else
+            table.NotMeasured(measure, "< 5 ms");
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        const auto check = runs.Ms(std::string("CheckLimits/") + kSizes[i]);
+        const auto split = runs.Ms(std::string("SplitLines/") + kSizes[i]);
+        if (check && split)
+            table.Row(std::string("CheckLimits, ") + kSizeNames[i] +
+                          " gods (/ line split: " + Format("%.2f x", *check / *split) + ")",
+                      Format("%.2f ms", *check), "-", std::nullopt);
+    }
+    for (int i = 0; i < 2; ++i)
+        if (const auto ms = runs.Ms(std::string("FillNames/") + kSizes[i]))
+            table.Row(std::string("FillNames, ") + kSizeNames[i] + " names", Format("%.1f ms", *ms),
+                      "-", std::nullopt);
+    if (const auto ms = runs.Ms("SortedNames/100000"))
+        table.Row("SortedNames, 100,000 names", Format("%.1f ms", *ms), "-", std::nullopt);
+    for (const auto& [name, label] :
+         {std::pair<const char*, const char*>{"RealmChoices/14", "RealmChoices per call, pool 14"},
+          {"RealmChoices/42", "RealmChoices per call, pool 42"},
+          {"SymbolChoices/14", "SymbolChoices per call, pool 14"}})
+        if (const auto ms = runs.Ms(name))
+            table.Row(label, Format("%.2f us", *ms * 1e3), "-", std::nullopt);
+
+    std::printf("\nTargets missed: %d", table.Missed());
+    if (table.Unmeasured() > 0)
+        std::printf("; not measured in this run: %d", table.Unmeasured());
+    std::printf("\n");
+    return table.Missed();
+}
+
+} // namespace bench

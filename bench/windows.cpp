@@ -1,0 +1,100 @@
+#include "windows.h"
+
+#include "generated_catalogue.h"
+#include "ui_mythora_main.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace bench {
+
+OpenWindow::OpenWindow(const std::string& catalogue) {
+    if (!dir_.isValid())
+        throw std::runtime_error("cannot make a temporary directory");
+    QFile file(dir_.filePath(QStringLiteral("gods.txt")));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(catalogue.data(), static_cast<qint64>(catalogue.size())) !=
+            static_cast<qint64>(catalogue.size()))
+        throw std::runtime_error("cannot write the catalogue");
+    file.close();
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    TfMythora::SetMessageHook([](const QString&, const QString&, QMessageBox::Icon) {});
+    main_ = std::make_unique<TfMythora>();
+    QDir::setCurrent(previous);
+    if (!main_->CatalogueLoaded())
+        throw std::runtime_error("the window did not accept the catalogue");
+    help_ = std::make_unique<TfHelp>();
+    MakeCurrent();
+    main_->show();
+    Settle();
+}
+
+OpenWindow::~OpenWindow() {
+    if (fHelp == help_.get())
+        fHelp = nullptr;
+    help_.reset();
+    main_.reset();
+    Settle();
+}
+
+void OpenWindow::MakeCurrent() {
+    fMythora = main_.get();
+    fHelp = help_.get();
+}
+
+void OpenWindow::Trigger(const char* item) {
+    main_->MenuItem(item)->trigger();
+}
+
+void OpenWindow::Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+namespace {
+
+std::unique_ptr<OpenWindow>& Shipped() {
+    static std::unique_ptr<OpenWindow> window;
+    return window;
+}
+
+std::unique_ptr<OpenWindow>& Large() {
+    static std::unique_ptr<OpenWindow> window;
+    return window;
+}
+
+} // namespace
+
+OpenWindow& ShippedWindow() {
+    if (!Shipped())
+        Shipped() = std::make_unique<OpenWindow>(ShippedCatalogue());
+    Shipped()->MakeCurrent();
+    return *Shipped();
+}
+
+OpenWindow& LargeWindow() {
+    if (!Large()) {
+        Large() = std::make_unique<OpenWindow>(CachedCatalogue(kLargeWindowGods));
+        Large()->Trigger("mOptionsMainGods");
+        if (Large()->Main().iGodsMax != kLargeWindowGods)
+            throw std::runtime_error("\"Main gods only\" did not switch off");
+    }
+    Large()->MakeCurrent();
+    return *Large();
+}
+
+void CloseWindows() {
+    Shipped().reset();
+    Large().reset();
+}
+
+} // namespace bench

@@ -1,0 +1,45 @@
+#pragma once
+
+// The program's real windows for the benchmarks, each started from its own catalogue in a
+// temporary working directory, shown on Qt's offscreen platform. Message boxes go nowhere.
+
+#include "mythora_help.h"
+#include "mythora_main.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+namespace bench {
+
+class OpenWindow {
+  public:
+    explicit OpenWindow(const std::string& catalogue);
+    ~OpenWindow();
+    OpenWindow(const OpenWindow&) = delete;
+    OpenWindow& operator=(const OpenWindow&) = delete;
+
+    TfMythora& Main() { return *main_; }
+    // FillNames and the Help command reach the windows through the globals; point them here.
+    void MakeCurrent();
+    void Trigger(const char* item);
+    void Click(QAbstractButton* button);
+
+  private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TfMythora> main_;
+    std::unique_ptr<TfHelp> help_;
+};
+
+// Lets the window handle what its last command queued, its repaint included.
+void Settle();
+
+// Started once and kept until CloseWindows: the shipped catalogue; and 100,000 generated gods
+// with "Main gods only" switched off.
+OpenWindow& ShippedWindow();
+inline constexpr int kLargeWindowGods = 100'000;
+OpenWindow& LargeWindow();
+void CloseWindows();
+
+} // namespace bench

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up (Google Benchmark included), builds the benchmarks in a Release build in build-bench/
+# and runs them: the start-up comparison, every benchmark, then a table of each target with its
+# figure and PASS or MISS. Takes a few minutes. Not part of the test suite.
+# Arguments go to the benchmark program, e.g. --benchmark_filter=ReadGods --startup-rounds=0.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh libbenchmark-dev
+
+if [ -f build-bench/CMakeCache.txt ]; then
+    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMYTHORA_BUILD_BENCH=ON >/dev/null
+else
+    cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMYTHORA_BUILD_BENCH=ON
+fi
+cmake --build build-bench --target mythora_bench
+
+echo "Machine: $(nproc) processors, $(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- |
+    sed 's/^ *//'), $(. /etc/os-release && echo "$PRETTY_NAME"), $(c++ --version | head -n1)"
+build-bench/bench/mythora_bench --benchmark_color=false --benchmark_out=build-bench/bench.json \
+    --benchmark_out_format=json "$@" | tee build-bench/bench-report.txt
+echo "Figures: build-bench/bench-report.txt; every run in JSON: build-bench/bench.json"
