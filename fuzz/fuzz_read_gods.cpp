@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,20 +32,95 @@ void CheckGod(const TGod& god) {
             realm.find("messenger") != std::string::npos);
 }
 
+// The catalogue's lines as the simplest reading of the format finds them: the data ends at a
+// Ctrl-Z; LF, CR LF and CR each end a line; empty lines count but hold nothing. The reader is
+// tuned for big files, so it is held to this plain version.
+struct PlainLines {
+    std::vector<std::pair<int, std::string_view>> gods; // line number, bytes
+    std::vector<int> shortLines;
+};
+
+PlainLines SplitPlainly(std::string_view data) {
+    data = data.substr(0, data.find('\x1a'));
+    PlainLines result;
+    int number = 0;
+    std::size_t start = 0;
+    while (start < data.size()) {
+        ++number;
+        std::size_t end = start;
+        while (end < data.size() && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        const auto line = data.substr(start, end - start);
+        if (end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+        if (line.empty())
+            continue;
+        if (line.size() < static_cast<std::size_t>(kMinLineLength))
+            result.shortLines.push_back(number);
+        else
+            result.gods.emplace_back(number, line);
+    }
+    return result;
+}
+
+// Realm phrases worded the plain way: the first " and " becomes ", ", the text is cut at ", ",
+// and a phrase without an owner word gets the sex's prefix.
+std::vector<std::string> PlainRealms(std::string_view realmsText, char sex) {
+    std::string text(realmsText);
+    if (const auto at = text.find(" and "); at != std::string::npos)
+        text.replace(at, 5, ", ");
+    std::vector<std::string> realms;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find(", ", start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string item = text.substr(start, end - start);
+        bool owned = false;
+        for (const char* owner : {"god", "king", "ruler", "queen", "messenger"})
+            owned = owned || item.find(owner) != std::string::npos;
+        realms.push_back(owned ? item : (sex == 'm' ? "god of " : "goddess of ") + item);
+        start = end == text.size() ? end : end + 2;
+    }
+    return realms;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // Realm texts of any length, not only the 60 columns a line gives them.
+    if (!bytes.empty())
+        FUZZ_REQUIRE(RealmPhrases(bytes.substr(1), bytes[0]) ==
+                     PlainRealms(bytes.substr(1), bytes[0]));
+
+    const PlainLines plain = SplitPlainly(bytes);
     std::vector<int> lines;
     TGods gods;
     try {
         gods = ReadGodsFromBytes(bytes, kGodsFileName, &lines);
     } catch (const CatalogueError& error) {
-        FUZZ_REQUIRE(!error.Problems().empty());
-        FUZZ_REQUIRE(error.Problems().size() <= CatalogueError::kMaxKept);
-        FUZZ_REQUIRE(error.ProblemCount() >= error.Problems().size());
+        const auto& problems = error.Problems();
+        FUZZ_REQUIRE(!problems.empty());
+        FUZZ_REQUIRE(problems.size() <= CatalogueError::kMaxKept);
+        FUZZ_REQUIRE(error.ProblemCount() >= problems.size());
         FUZZ_REQUIRE(std::string_view(error.what()).starts_with(kGodsFileName));
+        if (plain.shortLines.empty()) {
+            FUZZ_REQUIRE(plain.gods.size() < static_cast<std::size_t>(kMainGods));
+            FUZZ_REQUIRE(problems.size() == 1 && problems[0].line == 0);
+        } else {
+            FUZZ_REQUIRE(error.ProblemCount() == plain.shortLines.size());
+            for (std::size_t i = 0; i < problems.size(); ++i)
+                FUZZ_REQUIRE(problems[i].line == plain.shortLines[i]);
+        }
         return 0;
+    }
+    FUZZ_REQUIRE(plain.shortLines.empty());
+    FUZZ_REQUIRE(gods.size() == plain.gods.size());
+    for (std::size_t i = 0; i < gods.size(); ++i) {
+        FUZZ_REQUIRE(lines[i] == plain.gods[i].first);
+        FUZZ_REQUIRE(gods[i] == ParseGodLine(plain.gods[i].second));
     }
 
     FUZZ_REQUIRE(gods.size() >= static_cast<std::size_t>(kMainGods));
