@@ -97,6 +97,9 @@ void CheckChoices(const ChoiceSet& set, const TGods& gods, int poolSize, int god
         for (int k = 0; k < poolSize && !offered; ++k)
             offered =
                 k != god && OneOf(caption, texts(gods[static_cast<std::size_t>(k)]), reworded);
+        if (!offered)
+            std::fprintf(stderr, "god %d, pool %d, box %zu: \"%s\"\n", god, poolSize, box + 1,
+                         caption.c_str());
         FUZZ_REQUIRE(offered);
     }
 }

@@ -1,10 +1,8 @@
 #include "choices.h"
 
 #include "exclusion_pairs.h"
-#include "text_edit.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -98,39 +96,48 @@ int DrawFreeBox(const std::string& pattern, RandomSource& random) {
     return free[static_cast<std::size_t>(random.Random(static_cast<int>(free.size())))];
 }
 
-struct Range {
-    std::size_t at;
-    std::size_t size;
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-    bool Overlaps(std::size_t start, std::size_t length) const {
-        return at != std::string::npos && start < at + size && at < start + length;
-    }
-};
-
-std::size_t FindOutside(const std::string& text, std::string_view word,
-                        std::initializer_list<Range> kept) {
+// The first occurrence of word in text at which fits holds, or npos.
+template <typename Fits>
+std::size_t FindFirst(const std::string& text, std::string_view word, Fits fits) {
     for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-        if (std::none_of(kept.begin(), kept.end(),
-                         [&](const Range& range) { return range.Overlaps(at, word.size()); }))
+        if (fits(at))
             return at;
     return std::string::npos;
 }
 
-// The catalogue words a realm for its own god. For a goddess the first "goddess" and the first
-// "gods" already read right and stay; the first "god" that is part of neither becomes
-// "goddess". Keeping those two by position rather than by stand-in characters leaves any text
-// the catalogue may hold (a "*", a "#", a control byte) as it is.
+void ReplaceAt(std::string& text, std::size_t at, std::size_t size, std::string_view to) {
+    if (at != std::string::npos)
+        text.replace(at, size, to);
+}
+
+// The catalogue words a realm for its own god; the first "goddess" and "queen" become "god"
+// and "king" for a god, the first "god" and "king" become "goddess" and "queen" for a goddess.
+// Only where that leaves whole words: a "god" that begins "goddess" or "gods" already reads
+// right for a goddess (rewording it would give "goddessdess" or "goddesss"), "goddesses" would
+// turn into "godes", and a "king" or "queen" after a letter is part of a word like "making".
+// Matching by position rather than by stand-in characters leaves any text the catalogue may
+// hold (a "*", a "#", a control byte) as it is.
 void WordFor(char sex, std::string& caption) {
+    const auto begins = [&](std::size_t at, std::string_view word) {
+        return caption.compare(at, word.size(), word) == 0;
+    };
+    const auto startsWord = [&](std::size_t at) { return at == 0 || !IsLetter(caption[at - 1]); };
     if (sex == 'm') {
-        ReplaceFirst(caption, "goddess", "god");
-        ReplaceFirst(caption, "queen", "king");
+        ReplaceAt(caption,
+                  FindFirst(caption, "goddess", [&](auto at) { return !begins(at, "goddesses"); }),
+                  7, "god");
+        ReplaceAt(caption, FindFirst(caption, "queen", startsWord), 5, "king");
         return;
     }
-    const Range goddess{caption.find("goddess"), 7};
-    const Range gods{FindOutside(caption, "gods", {goddess}), 4};
-    if (const auto god = FindOutside(caption, "god", {goddess, gods}); god != std::string::npos)
-        caption.replace(god, 3, "goddess");
-    ReplaceFirst(caption, "king", "queen");
+    ReplaceAt(caption,
+              FindFirst(caption, "god",
+                        [&](auto at) { return !begins(at, "goddess") && !begins(at, "gods"); }),
+              3, "goddess");
+    ReplaceAt(caption, FindFirst(caption, "king", startsWord), 4, "queen");
 }
 
 ChoiceSet MakeChoices(const TGods& gods, int poolSize, int god, RandomSource& random,

@@ -1,7 +1,11 @@
 #include "catalogue_lines.h"
 #include "window_fixture.h"
 
+#include "choices.h"
+
 #include <QElapsedTimer>
+
+#include <set>
 
 using fixture::Line;
 
@@ -93,6 +97,7 @@ class TestBrokenCatalogues : public QObject {
     void loaded_data();
     void loaded();
     void notUtf8IsShownAndJudged();
+    void realmWordsStayWhole();
 };
 
 void TestBrokenCatalogues::refused_data() {
@@ -278,6 +283,40 @@ void TestBrokenCatalogues::notUtf8IsShownAndJudged() {
     QCOMPARE(f.ui().cobNames->count(), 14);
     f.Cancel();
     EveryQuizAnsweredRight(f);
+}
+
+// Realm captions are reworded for the asked god's sex. Words that hold "god", "goddess",
+// "king" or "queen" without being them must come through whole: no "goddessdess" from a
+// second "goddess", no "goddesss" from "gods", no "godes" from "goddesses", no "maqueen".
+void TestBrokenCatalogues::realmWordsStayWhole() {
+    auto lines = Fillers(16);
+    lines[0] = Line("Juno", "Hera", 'f', "goddess of goddesses", 'O', "peacock");
+    lines[1] = Line("Bacchus", "Dionysus", 'm', "wine making", 'O', "thyrsus");
+    lines[2] = Line("Ops", "Rhea", 'f', "mother of goddesses", 'O', "lion");
+    lines[3] = Line("Caelus", "Uranus", 'm', "gods of the gods", 'O', "stars");
+    const std::string data = Join(lines);
+    WindowFixture f(&data);
+    QVERIFY(f.window->CatalogueLoaded());
+    const TGods& gods = f.window->aGods;
+
+    const int pool = static_cast<int>(gods.size());
+    std::set<std::pair<char, std::string>> shown; // the asked god's sex and a caption
+    for (int god = 0; god < pool; ++god)
+        for (std::uint32_t seed = 0; seed < 100; ++seed) {
+            MersenneSource random(seed);
+            const ChoiceSet set = RealmChoices(gods, pool, god, random);
+            for (const auto& caption : set.captions) {
+                for (const char* broken : {"goddessdess", "goddesss", "godes", "maqueen"})
+                    QVERIFY2(caption.find(broken) == std::string::npos, caption.c_str());
+                shown.insert({gods[std::size_t(god)].Sex, caption});
+            }
+        }
+    const std::pair<char, std::string> expected[] = {
+        {'f', " goddess of goddesses"}, {'m', " god of goddesses"}, {'f', " wine making"},
+        {'m', " mother of goddesses"},  {'f', " gods of the gods"},
+    };
+    for (const auto& caption : expected)
+        QVERIFY2(shown.count(caption), caption.second.c_str());
 }
 
 QTEST_MAIN(TestBrokenCatalogues)
