@@ -272,7 +272,8 @@ TGods ReadGodsFromBytes(std::string_view data, const std::string& fileName,
             continue;
         if (line.size() < static_cast<std::size_t>(kMinLineLength)) {
             problems.Add(lineNumber, "the line is " + std::to_string(line.size()) +
-                                         " bytes long; a god's line needs at least " +
+                                         (line.size() == 1 ? " byte" : " bytes") +
+                                         " long; a god's line needs at least " +
                                          std::to_string(kMinLineLength) +
                                          ", up to the Olympian mark in column 93");
             continue;

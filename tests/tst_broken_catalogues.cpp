@@ -116,7 +116,7 @@ void TestBrokenCatalogues::refused_data() {
         << QStringList{"the catalogue holds 0 gods; at least 14"};
     QTest::addRow("lines of blanks are short lines")
         << Setup::File << std::string("   \n\t\n")
-        << QStringList{"line 1: the line is 3 bytes long", "line 2: the line is 1 bytes long"};
+        << QStringList{"line 1: the line is 3 bytes long", "line 2: the line is 1 byte long"};
     QTest::addRow("13 gods") << Setup::File << Join(Fillers(13))
                              << QStringList{"the catalogue holds 13 gods; at least 14"};
     QTest::addRow("a short line among sound ones")
@@ -141,7 +141,7 @@ void TestBrokenCatalogues::refused_data() {
         << WithLine(3, Line("Ceres", "Demeter", 'f', "harvest", 'O',
                             "sheaf, " + std::string(kTenMegabytes, 'w')))
         << QStringList{QStringLiteral("line 4: Demeter's symbols are %1 bytes long; the symbols "
-                                      "quizzes show at most 120")
+                                      "quizzes show at most 1000")
                            .arg(kTenMegabytes + 7)};
     QTest::addRow("NUL bytes only") << Setup::File << std::string(4000, '\0')
                                     << QStringList{"the catalogue holds 1 god; at least 14"};

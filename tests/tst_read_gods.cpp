@@ -259,7 +259,7 @@ void TestReadGods::brokenCatalogues_data() {
         << std::vector<CatalogueProblem>{
                {2, "the line is 92 bytes long; a god's line needs at least 93, up to the "
                    "Olympian mark in column 93"},
-               {6, "the line is 1 bytes long; a god's line needs at least 93, up to the "
+               {6, "the line is 1 byte long; a god's line needs at least 93, up to the "
                    "Olympian mark in column 93"}};
 }
 
