@@ -196,6 +196,11 @@ void TestReadGods::lineEnds_data() {
     QTest::addRow("LF") << join("\n") << oneToFourteen;
     QTest::addRow("CR LF") << join("\r\n") << oneToFourteen;
     QTest::addRow("CR only") << join("\r") << oneToFourteen;
+    std::string mixed;
+    const char* ends[] = {"\n", "\r", "\r\n"};
+    for (std::size_t i = 0; i < gods.size(); ++i)
+        mixed += gods[i] + ends[i % 3];
+    QTest::addRow("LF, CR and CR LF mixed") << mixed << oneToFourteen;
     QTest::addRow("last line without end") << std::string(join("\n") + gods[0]) << [&] {
         auto l = oneToFourteen;
         l.push_back(15);
