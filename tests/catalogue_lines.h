@@ -2,6 +2,8 @@
 
 // Builds catalogue lines and files for tests, so fixtures state their fields, not column counts.
 
+#include "god.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,19 @@ inline std::string Catalogue(std::vector<std::string> lines, std::size_t atLeast
     for (const auto& line : lines)
         text += line + "\n";
     return text;
+}
+
+// A god as the reader makes him from
+// Line("Jupiter", "Zeus", 'm', "king of the gods, sky", 'O', "thunderbolt, eagle").
+inline TGod Zeus() {
+    return TGod{"Zeus",
+                "Jupiter",
+                'm',
+                'O',
+                "king of the gods, sky",
+                "thunderbolt, eagle",
+                {"king of the gods", "god of sky"},
+                {"thunderbolt", "eagle"}};
 }
 
 } // namespace fixture

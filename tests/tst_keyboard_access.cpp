@@ -66,6 +66,13 @@ bool ShowAndActivate(WindowFixture& f) {
     return QTest::qWaitForWindowActive(f.window.get());
 }
 
+// Lays the window out for the quiz type of menu item, with typed names when manual is set.
+void ChooseQuiz(WindowFixture& f, const QString& item, bool manual) {
+    if (manual)
+        f.Trigger("mOptionsInputManual");
+    f.Trigger(item.toLatin1().constData());
+}
+
 // Puts answer into the controls of the running quiz with keys only. Returns what went wrong,
 // or an empty string.
 QString AnswerByKeys(WindowFixture& f, Keyboard& keys, const std::string& answer) {
@@ -239,9 +246,7 @@ void TestKeyboardAccess::tabOrder() {
     const auto gods = WindowFixture::ShippedCatalogue();
     WindowFixture f(&gods);
     QVERIFY(ShowAndActivate(f));
-    if (manual)
-        f.Trigger("mOptionsInputManual");
-    f.Trigger(item.toLatin1().constData());
+    ChooseQuiz(f, item, manual);
     Keyboard keys(f);
     keys.Press(Qt::Key_Return); // Start, so that Cancel takes part
     QVERIFY(f.ui().btCancel->isEnabled());
@@ -381,9 +386,7 @@ void TestKeyboardAccess::accessibleNames() {
     const auto gods = WindowFixture::ShippedCatalogue();
     WindowFixture f(&gods);
     QVERIFY(ShowAndActivate(f));
-    if (manual)
-        f.Trigger("mOptionsInputManual");
-    f.Trigger(item.toLatin1().constData());
+    ChooseQuiz(f, item, manual);
     f.Press();
     auto& u = f.ui();
 

@@ -5,6 +5,7 @@
 #include "random_source.h"
 #include "text_edit.h"
 
+#include "catalogue_lines.h"
 #include "test_printing.h"
 
 #include <QTest>
@@ -185,14 +186,7 @@ void TestQuizCore::layoutsMatchTheQuestions_data() {
 // question it asks must give an answer of the matching kind.
 void TestQuizCore::layoutsMatchTheQuestions() {
     QFETCH(int, type);
-    TGods gods(6, TGod{"Zeus",
-                       "Jupiter",
-                       'm',
-                       'O',
-                       "king of the gods, sky",
-                       "thunderbolt, eagle",
-                       {"king of the gods", "god of sky"},
-                       {"thunderbolt", "eagle"}});
+    TGods gods(6, fixture::Zeus());
     for (std::size_t i = 1; i < gods.size(); ++i) {
         const auto n = std::to_string(i);
         gods[i].GreekName += n;

@@ -35,14 +35,7 @@ void TestReadGods::fields_data() {
     QTest::addColumn<std::string>("line");
     QTest::addColumn<TGod>("expected");
 
-    TGod zeus{"Zeus",
-              "Jupiter",
-              'm',
-              'O',
-              "king of the gods, sky",
-              "thunderbolt, eagle",
-              {"king of the gods", "god of sky"},
-              {"thunderbolt", "eagle"}};
+    const TGod zeus = fixture::Zeus();
     QTest::addRow("ordinary line")
         << Line("Jupiter", "Zeus", 'm', "king of the gods, sky", 'O', "thunderbolt, eagle") << zeus;
     QTest::addRow("blanks around names and texts are trimmed")
