@@ -19,23 +19,6 @@ constexpr const char* kQuizItems[] = {nullptr,         "mQuizSex",     "mQuizCou
                                       "mQuizOlymp",    "mQuizRealms1", "mQuizRealms2",
                                       "mQuizSymbols1", "mQuizSymbols2"};
 
-void BM_FillNames(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
-    const TGods& gods = bench::CachedGods(static_cast<std::size_t>(count));
-    bench::ShippedWindow();
-    const std::string language(kGreek);
-    for (auto _ : state)
-        FillNames(gods, language, count);
-    state.SetItemsProcessed(state.iterations() * count);
-    // Leave the shipped window as its quizzes expect it.
-    bench::ShippedWindow().Trigger("mQuizSex");
-}
-BENCHMARK(BM_FillNames)
-    ->Name("FillNames")
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond);
-
 void BM_QuizTypeCommand(benchmark::State& state) {
     const auto type = static_cast<int>(state.range(0));
     auto& window = bench::LargeWindow();
@@ -43,7 +26,7 @@ void BM_QuizTypeCommand(benchmark::State& state) {
         window.Trigger(kQuizItems[type]);
         bench::Settle();
     }
-    if (window.Main().ui->cobNames->count() != bench::kLargeWindowGods)
+    if (window.Main().Form().cobNames->count() != bench::kLargeWindowGods)
         state.SkipWithError("the names list does not hold every god");
 }
 BENCHMARK(BM_QuizTypeCommand)
@@ -65,7 +48,7 @@ void BM_QuizHandler(benchmark::State& state) {
     const auto type = static_cast<int>(state.range(0));
     const auto handler = static_cast<Handler>(state.range(1));
     auto& window = bench::ShippedWindow();
-    auto& ui = *window.Main().ui;
+    auto& ui = window.Main().Form();
     window.Trigger(kQuizItems[type]);
     bench::Settle();
     double slowest = 0;

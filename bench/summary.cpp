@@ -197,10 +197,6 @@ int PrintSummary(const KeepingReporter& runs, const std::optional<StartupFigures
                           " gods (/ line split: " + Format("%.2f x", *check / *split) + ")",
                       Format("%.2f ms", *check), "-", std::nullopt);
     }
-    for (int i = 0; i < 2; ++i)
-        if (const auto ms = runs.Ms(std::string("FillNames/") + kSizes[i]))
-            table.Row(std::string("FillNames, ") + kSizeNames[i] + " names", Format("%.1f ms", *ms),
-                      "-", std::nullopt);
     if (const auto ms = runs.Ms("SortedNames/100000"))
         table.Row("SortedNames, 100,000 names", Format("%.1f ms", *ms), "-", std::nullopt);
     for (const auto& [name, label] :

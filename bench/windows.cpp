@@ -43,7 +43,6 @@ OpenWindow::~OpenWindow() {
 }
 
 void OpenWindow::MakeCurrent() {
-    fMythora = main_.get();
     fHelp = help_.get();
 }
 

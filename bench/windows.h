@@ -21,7 +21,7 @@ class OpenWindow {
     OpenWindow& operator=(const OpenWindow&) = delete;
 
     TfMythora& Main() { return *main_; }
-    // FillNames and the Help command reach the windows through the globals; point them here.
+    // The Help command reaches the help window through its global; point it here.
     void MakeCurrent();
     void Trigger(const char* item);
     void Click(QAbstractButton* button);

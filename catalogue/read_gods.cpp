@@ -292,7 +292,7 @@ TGods ReadGodsFromBytes(std::string_view data, const std::string& fileName,
     return gods;
 }
 
-TGods ReadGodsFromFile(const std::string& path, std::vector<int>* lineNumbers) {
+std::string ReadCatalogueBytes(const std::string& path) {
     const auto fail = [&](int error) -> CatalogueError {
         const std::string reason = error == ENOENT ? kFileNotFound : std::strerror(error);
         return CatalogueError(path, {{0, reason}}, 1);
@@ -315,7 +315,11 @@ TGods ReadGodsFromFile(const std::string& path, std::vector<int>* lineNumbers) {
     }
     if (std::fclose(file.release()) != 0)
         throw fail(errno != 0 ? errno : EIO);
-    return ReadGodsFromBytes(data, path, lineNumbers);
+    return data;
+}
+
+TGods ReadGodsFromFile(const std::string& path, std::vector<int>* lineNumbers) {
+    return ReadGodsFromBytes(ReadCatalogueBytes(path), path, lineNumbers);
 }
 
 TGods ReadGods() {

@@ -55,6 +55,10 @@ TGod ParseGodLine(std::string_view line);
 TGods ReadGodsFromBytes(std::string_view data, const std::string& fileName = kGodsFileName,
                         std::vector<int>* lineNumbers = nullptr);
 
+// The bytes of the file at path. Throws CatalogueError naming the path and the system's reason
+// ("File not found" for a missing file).
+std::string ReadCatalogueBytes(const std::string& path);
+
 // Reads the catalogue file at path. Throws CatalogueError naming the path.
 TGods ReadGodsFromFile(const std::string& path, std::vector<int>* lineNumbers = nullptr);
 

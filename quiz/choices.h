@@ -18,7 +18,7 @@ struct ChoiceSet {
 // The pool cannot supply five different wrong answers for this god (a catalogue outside the
 // limits that CheckLimits reports).
 class ChoiceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

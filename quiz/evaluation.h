@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int kQuestionsPerQuiz = 10;
-
 // One value cell of the evaluation grid: five characters wide for 0 to 999, right-aligned,
 // ending in suffix or a blank.
 std::string GridNumber(int n, std::string_view suffix);

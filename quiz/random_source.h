@@ -6,30 +6,30 @@
 
 // Where every draw of a quiz comes from, so tests can script the draws.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A uniform integer in [0, n); n must be at least 1.
     virtual int Random(int n) = 0;
 };
 
 class MersenneSource : public RandomSource {
-public:
+  public:
     explicit MersenneSource(std::uint32_t seed);
     int Random(int n) override;
 
-private:
+  private:
     std::mt19937 engine_;
 };
 
 // Gives the scripted values in turn, each reduced modulo n so that any script is in range;
 // once the script is used up it gives 0.
 class ScriptedSource : public RandomSource {
-public:
+  public:
     explicit ScriptedSource(std::vector<int> values);
     int Random(int n) override;
     std::size_t Used() const { return next_; }
 
-private:
+  private:
     std::vector<int> values_;
     std::size_t next_ = 0;
 };

@@ -164,10 +164,11 @@ void TestBrokenCatalogues::refused_data() {
     for (int i = 0; i < 14; ++i)
         same.push_back(Line("R" + std::to_string(i), "G" + std::to_string(i), 'm',
                             "sea " + std::to_string(i), 'O', "cup, rod"));
+    // Both texts are every god's own: none may be shown to anyone as a wrong answer.
     QTest::addRow("too few distinct wrong answers")
         << Setup::File << Join(same)
-        << QStringList{"line 1: the other gods of the main gods offer G0 only 2 symbols",
-                       "line 14: the other gods of the main gods offer G13 only 2 symbols"};
+        << QStringList{"line 1: the other gods of the main gods offer G0 only 0 symbols",
+                       "line 14: the other gods of the main gods offer G13 only 0 symbols"};
 }
 
 void TestBrokenCatalogues::refused() {
@@ -200,7 +201,7 @@ void TestBrokenCatalogues::refused() {
     QDir::setCurrent(before);
 
     QVERIFY(!window->CatalogueLoaded());
-    QVERIFY(window->aGods.empty());
+    QVERIFY(window->Run().Gods().empty());
     QCOMPARE(boxes.size(), std::size_t(1));
     QCOMPARE(boxes[0].title, QStringLiteral("Mythora"));
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
@@ -250,7 +251,7 @@ void TestBrokenCatalogues::loaded() {
     QVERIFY2(f.window->CatalogueLoaded(),
              f.boxes.empty() ? "" : qPrintable(f.boxes[0].text.left(2000)));
     QVERIFY(f.boxes.empty());
-    QCOMPARE(int(f.window->aGods.size()), gods);
+    QCOMPARE(int(f.window->Run().Gods().size()), gods);
     f.window->SetRandomSource(std::make_unique<MersenneSource>(20260101));
     f.Trigger("mOptionsMainGods");
     EveryQuizAnsweredRight(f);
@@ -268,19 +269,18 @@ void TestBrokenCatalogues::notUtf8IsShownAndJudged() {
     const std::string data = Join(lines);
     WindowFixture f(&data);
     QVERIFY(f.window->CatalogueLoaded());
-    QCOMPARE(f.window->aGods[0].GreekName, std::string("G\xe9"
-                                                       "0"));
+    QCOMPARE(f.window->Run().Gods()[0].GreekName, std::string("G\xe9"
+                                                              "0"));
 
     f.window->SetRandomSource(std::make_unique<MersenneSource>(7));
     f.Trigger("mQuizCounterpart");
     f.Press();
+    // A file that is not UTF-8 is read as Windows-1252, where these bytes are Latin letters.
     const QString caption = f.ui().laQuestion->text();
-    QVERIFY2(caption.contains(QChar(0xFFFD)), qPrintable(caption));
-    QVERIFY(caption.startsWith(QStringLiteral("What is the Roman name of G")));
-
-    // Every name shows the same replacement character, so what tells them apart is the number;
-    // the list must offer every one.
+    QVERIFY2(caption.startsWith(QStringLiteral("What is the Roman name of G\u00e9")),
+             qPrintable(caption));
     QCOMPARE(f.ui().cobNames->count(), 14);
+    QCOMPARE(f.ui().cobNames->itemText(0), QStringLiteral("R\u00e80"));
     f.Cancel();
     EveryQuizAnsweredRight(f);
 }
@@ -297,7 +297,7 @@ void TestBrokenCatalogues::realmWordsStayWhole() {
     const std::string data = Join(lines);
     WindowFixture f(&data);
     QVERIFY(f.window->CatalogueLoaded());
-    const TGods& gods = f.window->aGods;
+    const TGods& gods = f.window->Run().Gods();
 
     const int pool = static_cast<int>(gods.size());
     std::set<std::pair<char, std::string>> shown; // the asked god's sex and a caption

@@ -64,29 +64,31 @@ void TestCatalogueLimits::limits_data() {
                                  << Problems{
                                         {1, "G0 has 6 symbols; at most 5 fit the symbols quiz"}};
 
-    // Every main god has the same two symbols: no one can be offered five others.
+    // Every main god but one has the same two symbols: that one is offered only those two.
     std::vector<std::string> same;
     for (int i = 0; i < 14; ++i)
         same.push_back(Line("R" + std::to_string(i), "G" + std::to_string(i), 'm',
                             "sea " + std::to_string(i), 'O', "cup, rod, cup"));
-    same[5] = Line("R5", "G5", 'm', "sea 5", 'O', "cup, rod, a, b, c");
+    same[5] = Line("R5", "G5", 'm', "sea 5", 'O', "a, b, c, d, e");
     QTest::addRow("too few distinct symbols")
         << fixture::Catalogue(same)
         << Problems{{6, "the other gods of the main gods offer G5 only 2 symbols to show as "
                         "wrong answers; the symbols quiz needs 5 different ones"}};
 
-    // Without the pairs Hestia would be offered five texts; "fire" is kept from her.
+    // Without the pairs Hestia would be offered five texts; "fire" is kept from her, and from
+    // Hephaestus, whose own text it is anyway.
     std::vector<std::string> fire;
-    fire.push_back(Line("Vesta", "Hestia", 'f', "hearth", 'O', "fire"));
+    fire.push_back(Line("Vesta", "Hestia", 'f', "hearth", 'O', "hearth"));
     fire.push_back(Line("Vulcan", "Hephaestus", 'm', "forge", 'O', "fire, anvil"));
     for (int i = 2; i < 14; ++i)
         fire.push_back(Line("R" + std::to_string(i), "G" + std::to_string(i), 'm',
-                            "sea " + std::to_string(i), 'O', "a, b, c"));
+                            "sea " + std::to_string(i), 'O',
+                            "sym " + std::string(1, char('a' + i % 3))));
     QTest::addRow("an exclusion pair removes a distractor")
         << fixture::Catalogue(fire)
         << Problems{{1, "the other gods of the main gods offer Hestia only 4 symbols to show as "
                         "wrong answers; the symbols quiz needs 5 different ones"},
-                    {2, "the other gods of the main gods offer Hephaestus only 3 symbols to show "
+                    {2, "the other gods of the main gods offer Hephaestus only 4 symbols to show "
                         "as wrong answers; the symbols quiz needs 5 different ones"}};
 }
 

@@ -77,7 +77,7 @@ void ChooseQuiz(WindowFixture& f, const QString& item, bool manual) {
 // or an empty string.
 QString AnswerByKeys(WindowFixture& f, Keyboard& keys, const std::string& answer) {
     auto& u = f.ui();
-    switch (f.window->iQuiz) {
+    switch (Number(f.window->Run().Type())) {
     case 1: {
         // The two radio buttons are one tab stop; the arrow keys move between them.
         if (!keys.TabTo({u.rbAnswer1, u.rbAnswer2}))
@@ -92,7 +92,7 @@ QString AnswerByKeys(WindowFixture& f, Keyboard& keys, const std::string& answer
     }
     case 5:
         for (int i = 1; i <= 6; ++i) {
-            QCheckBox* box = f.window->cbAnswers[i];
+            QCheckBox* box = f.window->AnswerBox(i);
             if (!keys.TabTo({box}))
                 return QStringLiteral("Tab does not reach check box %1").arg(i);
             if (box->isChecked() != (answer[i - 1] == '1'))
@@ -123,8 +123,8 @@ QString AnswerByKeys(WindowFixture& f, Keyboard& keys, const std::string& answer
 
 // Another answer of the same form, so that it is judged false.
 std::string OtherAnswer(WindowFixture& f) {
-    const std::string& right = f.window->sAnswer;
-    switch (f.window->iQuiz) {
+    const std::string& right = f.window->Run().Answer();
+    switch (Number(f.window->Run().Type())) {
     case 1:
         return right == "m" ? "f" : "m";
     case 5:
@@ -194,7 +194,7 @@ void TestKeyboardAccess::wholeQuizByKeyboard() {
     Keyboard keys(f);
     for (int key : menuKeys)
         keys.Press(static_cast<Qt::Key>(key));
-    QCOMPARE(f.window->iQuiz, quizType);
+    QCOMPARE(Number(f.window->Run().Type()), quizType);
     QCOMPARE(f.window->MenuItem("mOptionsInputManual")->isChecked(), manual);
     QVERIFY(!QApplication::activePopupWidget());
     auto& u = f.ui();
@@ -203,9 +203,10 @@ void TestKeyboardAccess::wholeQuizByKeyboard() {
         keys.Press(question % 2 ? Qt::Key_Return : Qt::Key_Enter,
                    question % 2 ? Qt::NoModifier : Qt::KeypadModifier);
         QCOMPARE(u.btAction->text(), QStringLiteral("Answer"));
-        QCOMPARE(f.window->iQuestion, question);
+        QCOMPARE(f.window->Run().QuestionNumber(), question);
         const bool right = question % 2 == 1;
-        const QString problem = AnswerByKeys(f, keys, right ? f.window->sAnswer : OtherAnswer(f));
+        const QString problem =
+            AnswerByKeys(f, keys, right ? f.window->Run().Answer() : OtherAnswer(f));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         keys.Press(Qt::Key_Return);
         QCOMPARE(u.edEval->text(),
@@ -269,7 +270,7 @@ void TestKeyboardAccess::tabOrder() {
         reversed << chain[i];
     reversed << chain.last();
     QCOMPARE(FocusNames(backward), reversed);
-    QCOMPARE(f.window->iQuestion, 1);
+    QCOMPARE(f.window->Run().QuestionNumber(), 1);
     QVERIFY(f.boxes.empty());
 }
 
@@ -311,7 +312,7 @@ void TestKeyboardAccess::heldReturnPressesOnce() {
                         repeat);
         QApplication::sendEvent(focus, &press);
     }
-    QCOMPARE(f.window->iQuestion, 1);
+    QCOMPARE(f.window->Run().QuestionNumber(), 1);
     QCOMPARE(f.ui().btAction->text(), QStringLiteral("Answer"));
     QCOMPARE(f.ui().edEval->text(), QString());
 }
@@ -440,7 +441,7 @@ void TestKeyboardAccess::ampersandsAreReadOnce() {
         f.Press(); // Start or Next
         int withAmpersand = 0;
         for (int i = 1; i <= 5; ++i) {
-            QCheckBox* box = f.window->cbAnswers[i];
+            QCheckBox* box = f.window->AnswerBox(i);
             const QString name = AccessibleName(box);
             QVERIFY2(!name.contains(QLatin1String("&&")), qPrintable(name));
             QVERIFY2(name.trimmed().startsWith(QLatin1String("god")), qPrintable(name));
@@ -474,7 +475,7 @@ void TestKeyboardAccess::verdictAndGridAreReadable() {
     QCOMPARE(told(), QStringLiteral("This is correct!"));
     f.Press();
     QCOMPARE(told(), QString());
-    f.Answer(f.window->sAnswer == "m" ? "f" : "m");
+    f.Answer(f.window->Run().Answer() == "m" ? "f" : "m");
     f.Press();
     QCOMPARE(told(), QStringLiteral("This is false!"));
 

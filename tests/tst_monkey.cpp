@@ -76,7 +76,7 @@ class Monkey {
   public:
     Monkey(WindowFixture& f, std::uint32_t seed) : f_(f), w_(*f.window), u_(f.ui()), rng_(seed) {
         w_.SetRandomSource(std::make_unique<MersenneSource>(seed));
-        quiz_ = w_.iQuiz;
+        quiz_ = Number(w_.Run().Type());
         Check(quiz_ == 1, "the window starts with quiz type 1");
         CheckAll();
     }
@@ -240,9 +240,9 @@ class Monkey {
             break;
         default: {
             const int box = Pick(6) + 1;
-            if (!w_.cbAnswers[box]->isHidden()) {
+            if (!w_.AnswerBox(box)->isHidden()) {
                 action_ = QStringLiteral("click check box %1").arg(box);
-                QTest::mouseClick(w_.cbAnswers[box], Qt::LeftButton);
+                QTest::mouseClick(w_.AnswerBox(box), Qt::LeftButton);
                 return;
             }
         }
@@ -252,9 +252,10 @@ class Monkey {
 
     // A typed name: the expected one, one of another god, or one that is almost right.
     QString SomeName() {
-        const auto& gods = w_.aGods;
+        const auto& gods = w_.Run().Gods();
         const auto& god = gods[static_cast<std::size_t>(Pick(static_cast<int>(gods.size())))];
-        const QString right = QString::fromStdString(run_ == Run::Awaiting ? w_.sAnswer : "");
+        const QString right =
+            QString::fromStdString(run_ == Run::Awaiting ? w_.Run().Answer() : "");
         switch (Pick(6)) {
         case 0:
         case 1:
@@ -277,14 +278,14 @@ class Monkey {
         asked_.clear();
         for (auto& cell : cells_)
             cell.clear();
-        const int size = static_cast<int>(w_.aGods.size());
+        const int size = static_cast<int>(w_.Run().Gods().size());
         const int godsMax = mainOnly_ ? 14 : size;
         pool_ = quiz_ == 3 ? size : quiz_ == 6 || quiz_ == 7 ? 14 : godsMax;
     }
 
     // The answer the question about iGod needs, worked out from the catalogue here.
     std::string ExpectedAnswer() const {
-        const TGod& god = w_.aGods[static_cast<std::size_t>(w_.iGod)];
+        const TGod& god = w_.Run().Gods()[static_cast<std::size_t>(w_.Run().God())];
         const std::string& shown = roman_ ? god.RomanName : god.GreekName;
         switch (quiz_) {
         case 1:
@@ -297,13 +298,13 @@ class Monkey {
         case 6:
             return shown;
         default:
-            return w_.sAnswer;
+            return w_.Run().Answer();
         }
     }
 
     void Asked() {
         run_ = Run::Awaiting;
-        const int god = w_.iGod;
+        const int god = w_.Run().God();
         Check(god >= 0 && god < pool_, QStringLiteral("god %1 outside the pool of %2 for quiz %3")
                                            .arg(god)
                                            .arg(pool_)
@@ -314,8 +315,8 @@ class Monkey {
         Check(u_.edEval->text().isEmpty(), "a new question starts without a verdict");
 
         const std::string expected = ExpectedAnswer();
-        Check(w_.sAnswer == expected, "the expected answer is the catalogue's");
-        const TGod& asked = w_.aGods[static_cast<std::size_t>(god)];
+        Check(w_.Run().Answer() == expected, "the expected answer is the catalogue's");
+        const TGod& asked = w_.Run().Gods()[static_cast<std::size_t>(god)];
         const QString caption = u_.laQuestion->text();
         if (quiz_ != 4 && quiz_ != 6)
             Check(caption.contains(
@@ -327,7 +328,7 @@ class Monkey {
         Check(u_.rbAnswer1->isHidden() != radios && u_.rbAnswer2->isHidden() != radios,
               "radio buttons shown exactly for quizzes 1 and 3");
         for (int i = 1; i <= 6; ++i)
-            Check(w_.cbAnswers[i]->isHidden() != ChoicesQuiz(quiz_),
+            Check(w_.AnswerBox(i)->isHidden() != ChoicesQuiz(quiz_),
                   "check boxes shown exactly for quizzes 5 and 7");
         if (NamesQuiz(quiz_)) {
             Check(u_.edName->isHidden() == !manual_ && u_.cobNames->isHidden() == manual_,
@@ -346,12 +347,12 @@ class Monkey {
             Check(expected == (quiz_ == 1 ? "m" : "O") || expected == (quiz_ == 1 ? "f" : "-"),
                   "a radio button gives the answer");
         if (ChoicesQuiz(quiz_)) {
-            const auto& p = w_.sAnswer;
+            const auto& p = w_.Run().Answer();
             Check(p.size() == 6 && p.find_first_not_of("01") == std::string::npos &&
                       p.find('1') != std::string::npos && (p[5] == '0' || p == "000001"),
                   QStringLiteral("answer pattern %1").arg(QString::fromStdString(p)));
             for (int i = 1; i <= 6; ++i)
-                Check(!w_.cbAnswers[i]->isChecked(), "a new question starts unticked");
+                Check(!w_.AnswerBox(i)->isChecked(), "a new question starts unticked");
         }
     }
 
@@ -370,13 +371,13 @@ class Monkey {
         default: {
             std::string pattern;
             for (int i = 1; i <= 6; ++i)
-                pattern += w_.cbAnswers[i]->isChecked() ? '1' : '0';
+                pattern += w_.AnswerBox(i)->isChecked() ? '1' : '0';
             return pattern;
         }
         }
     }
 
-    void ExpectVerdict() { right_ = Given() == w_.sAnswer; }
+    void ExpectVerdict() { right_ = Given() == w_.Run().Answer(); }
 
     void Judged(std::size_t boxes) {
         if (right_)
@@ -433,8 +434,8 @@ class Monkey {
                                 .arg(w_.OptionsEnabled() ? "enabled" : "disabled")
                                 .arg(RunName(run_)));
         Check(w_.OptionsEnabled() == options_, "Options menu enabled exactly between quizzes");
-        Check(w_.iQuiz == quiz_, "the quiz type is the last one chosen");
-        Check(w_.sGodNames == (roman_ ? "roman" : "greek"), "names option");
+        Check(Number(w_.Run().Type()) == quiz_, "the quiz type is the last one chosen");
+        Check(w_.Run().GodNames() == (roman_ ? "roman" : "greek"), "names option");
         Check(w_.MenuItem("mOptionsNamesRoman")->isChecked() == roman_ &&
                   w_.MenuItem("mOptionsNamesGreek")->isChecked() == !roman_,
               "names option check marks");
@@ -442,21 +443,23 @@ class Monkey {
                   w_.MenuItem("mOptionsInputList")->isChecked() == !manual_,
               "input option check marks");
         Check(w_.MenuItem("mOptionsMainGods")->isChecked() == mainOnly_ &&
-                  w_.iGodsMax == (mainOnly_ ? 14 : static_cast<int>(w_.aGods.size())),
+                  w_.Run().GodsMax() == (mainOnly_ ? 14 : static_cast<int>(w_.Run().Gods().size())),
               "main gods option");
         Check(f_.boxes.size() == boxesExpected_, "no message box but the expected ones");
 
         if (run_ == Run::Awaiting || run_ == Run::Answered) {
-            Check(w_.iQuestion == question_ && question_ >= 1 && question_ <= 10,
-                  QStringLiteral("question %1, expected %2").arg(w_.iQuestion).arg(question_));
-            Check(w_.iCorrect == correct_ && correct_ <= question_,
-                  QStringLiteral("%1 correct, expected %2").arg(w_.iCorrect).arg(correct_));
-            Check(w_.iGodsQuiz == pool_ && static_cast<int>(w_.aGodsDone.size()) == pool_,
-                  QStringLiteral("pool of %1, expected %2").arg(w_.iGodsQuiz).arg(pool_));
-            Check(std::count(w_.aGodsDone.begin(), w_.aGodsDone.end(), true) == question_,
+            Check(w_.Run().QuestionNumber() == question_ && question_ >= 1 && question_ <= 10,
+                  QStringLiteral("question %1, expected %2")
+                      .arg(w_.Run().QuestionNumber())
+                      .arg(question_));
+            Check(w_.Run().Correct() == correct_ && correct_ <= question_,
+                  QStringLiteral("%1 correct, expected %2").arg(w_.Run().Correct()).arg(correct_));
+            Check(w_.Run().PoolSize() == pool_ && static_cast<int>(w_.Run().Done().size()) == pool_,
+                  QStringLiteral("pool of %1, expected %2").arg(w_.Run().PoolSize()).arg(pool_));
+            Check(std::count(w_.Run().Done().begin(), w_.Run().Done().end(), true) == question_,
                   "one god done per question");
             for (int god : asked_)
-                Check(god < pool_ && w_.aGodsDone[static_cast<std::size_t>(god)],
+                Check(god < pool_ && w_.Run().Done()[static_cast<std::size_t>(god)],
                       "every asked god is done");
         }
         for (int row = 0; row < 4; ++row)
@@ -609,7 +612,7 @@ void TestMonkey::optionsChosenAfterTheQuizCommand() {
         for (int i = 0; i < u.cobNames->count(); ++i)
             items << u.cobNames->itemText(i);
         if (names.isEmpty())
-            QCOMPARE(items.size(), qsizetype(f.window->aGods.size()));
+            QCOMPARE(items.size(), qsizetype(f.window->Run().Gods().size()));
         else
             QCOMPARE(items, names);
     }

@@ -80,7 +80,7 @@ void TestMythoraMain::startupLayout() {
     QVERIFY(!u.rbAnswer1->isChecked() && !u.rbAnswer2->isChecked());
     QVERIFY(u.edName->isHidden() && u.cobNames->isHidden());
     for (int i = 1; i <= 6; ++i)
-        QVERIFY(f.window->cbAnswers[i]->isHidden());
+        QVERIFY(f.window->AnswerBox(i)->isHidden());
     QCOMPARE(u.cbAnswer6->text(), QStringLiteral(" --none--"));
     QCOMPARE(u.btAction->text(), QStringLiteral("Start"));
     QVERIFY(u.btAction->isEnabled());
@@ -93,17 +93,17 @@ void TestMythoraMain::startupLayout() {
     QVERIFY(u.edEval->isReadOnly());
     QCOMPARE(u.edEval->focusPolicy(), Qt::NoFocus);
 
-    QCOMPARE(f.window->iQuiz, 1);
-    QCOMPARE(f.window->sGodNames, std::string("greek"));
-    QCOMPARE(f.window->iGodsMax, 14);
-    QCOMPARE(f.window->aGods.size(), std::size_t(16));
+    QCOMPARE(Number(f.window->Run().Type()), 1);
+    QCOMPARE(f.window->Run().GodNames(), std::string("greek"));
+    QCOMPARE(f.window->Run().GodsMax(), 14);
+    QCOMPARE(f.window->Run().Gods().size(), std::size_t(16));
     QVERIFY(f.window->MenuItem("mOptionsNamesGreek")->isChecked());
     QVERIFY(!f.window->MenuItem("mOptionsNamesRoman")->isChecked());
     QVERIFY(f.window->MenuItem("mOptionsInputList")->isChecked());
     QVERIFY(!f.window->MenuItem("mOptionsInputManual")->isChecked());
     QVERIFY(f.window->MenuItem("mOptionsMainGods")->isChecked());
     for (int i = 1; i <= 6; ++i)
-        QCOMPARE(f.window->cbAnswers[i]->objectName(), QStringLiteral("cbAnswer%1").arg(i));
+        QCOMPARE(f.window->AnswerBox(i)->objectName(), QStringLiteral("cbAnswer%1").arg(i));
 
     // The name controls and the check boxes were moved up to the radio buttons' row.
     QCOMPARE(u.cobNames->geometry(), u.edName->geometry());
@@ -166,7 +166,7 @@ void TestMythoraMain::quizTypeLayouts() {
     // Start from another type, mid-quiz, so the command has something to undo.
     f.Trigger("mQuizRealms2");
     f.Press();
-    f.window->cbAnswers[2]->setChecked(true);
+    f.window->AnswerBox(2)->setChecked(true);
     f.Trigger(item.toLatin1().constData());
 
     QCOMPARE(u.laTitle->text(), title);
@@ -180,23 +180,23 @@ void TestMythoraMain::quizTypeLayouts() {
     QCOMPARE(u.cobNames->isHidden(), !namesShown);
     QVERIFY(u.edName->isHidden());
     for (int i = 1; i <= 6; ++i) {
-        QCOMPARE(f.window->cbAnswers[i]->isHidden(), choiceWord.isEmpty());
+        QCOMPARE(f.window->AnswerBox(i)->isHidden(), choiceWord.isEmpty());
         if (!choiceWord.isEmpty())
-            QCOMPARE(f.window->cbAnswers[i]->text(),
+            QCOMPARE(f.window->AnswerBox(i)->text(),
                      i == 6 ? QStringLiteral(" --none--") : choiceWord + QString::number(i));
     }
     // Check states of the boxes are left alone.
-    QVERIFY(f.window->cbAnswers[2]->isChecked());
+    QVERIFY(f.window->AnswerBox(2)->isChecked());
     QCOMPARE(u.btAction->text(), QStringLiteral("Start"));
     QVERIFY(u.btAction->isEnabled());
     QVERIFY(!u.btCancel->isEnabled());
-    QCOMPARE(f.window->iQuiz, item == "mQuizSex"           ? 1
-                              : item == "mQuizCounterpart" ? 2
-                              : item == "mQuizOlymp"       ? 3
-                              : item == "mQuizRealms1"     ? 4
-                              : item == "mQuizRealms2"     ? 5
-                              : item == "mQuizSymbols1"    ? 6
-                                                           : 7);
+    QCOMPARE(Number(f.window->Run().Type()), item == "mQuizSex"           ? 1
+                                             : item == "mQuizCounterpart" ? 2
+                                             : item == "mQuizOlymp"       ? 3
+                                             : item == "mQuizRealms1"     ? 4
+                                             : item == "mQuizRealms2"     ? 5
+                                             : item == "mQuizSymbols1"    ? 6
+                                                                          : 7);
     // The abandoned quiz keeps the Options menu disabled until a quiz ends.
     QVERIFY(!f.window->OptionsEnabled());
 }
@@ -289,13 +289,13 @@ void TestMythoraMain::optionCommands() {
     // Choosing the option that is already checked changes nothing.
     f.Trigger("mOptionsNamesGreek");
     QVERIFY(greek->isChecked() && !roman->isChecked());
-    QCOMPARE(f.window->sGodNames, std::string("greek"));
+    QCOMPARE(f.window->Run().GodNames(), std::string("greek"));
     f.Trigger("mOptionsInputList");
     QVERIFY(list->isChecked() && !manual->isChecked());
 
     f.Trigger("mOptionsNamesRoman");
     QVERIFY(!greek->isChecked() && roman->isChecked());
-    QCOMPARE(f.window->sGodNames, std::string("roman"));
+    QCOMPARE(f.window->Run().GodNames(), std::string("roman"));
     f.Trigger("mOptionsNamesRoman");
     QVERIFY(!greek->isChecked() && roman->isChecked());
     f.Trigger("mOptionsInputManual");
@@ -305,10 +305,10 @@ void TestMythoraMain::optionCommands() {
 
     f.Trigger("mOptionsMainGods");
     QVERIFY(!mainGods->isChecked());
-    QCOMPARE(f.window->iGodsMax, 16);
+    QCOMPARE(f.window->Run().GodsMax(), 16);
     f.Trigger("mOptionsMainGods");
     QVERIFY(mainGods->isChecked());
-    QCOMPARE(f.window->iGodsMax, 14);
+    QCOMPARE(f.window->Run().GodsMax(), 14);
 
     // Options are read when a quiz-type command lays the window out, not before.
     f.Trigger("mQuizRealms1");
@@ -424,7 +424,7 @@ void TestMythoraMain::unusableCatalogue() {
     for (const auto& part : expected)
         QVERIFY2(f.boxes[0].text.contains(part), qPrintable(f.boxes[0].text));
     QVERIFY(!f.boxes[0].text.contains("line 21:"));
-    QVERIFY(f.window->aGods.empty());
+    QVERIFY(f.window->Run().Gods().empty());
 }
 
 void TestMythoraMain::exitClosesTheWindow() {

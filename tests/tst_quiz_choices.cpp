@@ -192,11 +192,12 @@ void TestQuizChoices::scripted_data() {
         << Strings{" queen of the gods", " queen of the gods", " goddess of thieves",
                    " goddess of harvest", " goddess of hearth"}
         << std::string("000001") << 11;
-    QTest::addRow("a wrong answer may equal one of the god's own texts")
-        << false << int(kHera) << Join({{kHestia, 1}, tail, {2, 4, 3}})
-        << Strings{" goddess of marriage", " goddess of trade", " goddess of thieves",
+    // Hestia's marriage is Hera's too: ticked, it would be judged false although true.
+    QTest::addRow("a wrong answer that reads like one of the god's own is drawn again")
+        << false << int(kHera) << Join({{kHestia, 1}, tail, {kEros, 0, 2, 4, 3}})
+        << Strings{" goddess of trade", " goddess of thieves", " goddess of harvest",
                    " goddess of marriage", " queen of the gods"}
-        << std::string("000110") << 13;
+        << std::string("000110") << 15;
 
     // The last redraw before the list of what is left still counts: Zeus's sky, repeated
     // kMaxRedraws - 1 times, then the hearth.

@@ -1,9 +1,9 @@
 #include "choices.h"
 #include "evaluation.h"
-#include "questions.h"
-#include "quiz_types.h"
+#include "quiz_run.h"
+#include "quiz_type.h"
 #include "random_source.h"
-#include "text_edit.h"
+#include "replace_first.h"
 
 #include "catalogue_lines.h"
 #include "test_printing.h"
@@ -193,27 +193,37 @@ void TestQuizCore::layoutsMatchTheQuestions() {
         gods[i].Realms = {"god of a" + n, "god of b" + n};
         gods[i].Symbols = {"c" + n, "d" + n};
     }
-    const QuizLayout& layout = LayoutOf(type);
+    const QuizTypeRow& row = RowOf(*QuizTypeNumbered(type));
+    QCOMPARE(Number(row.type), type);
     MersenneSource random(static_cast<std::uint32_t>(type));
-    const Question question = AskQuestion(type, gods, 0, "greek", 6, random);
-    QVERIFY(!layout.title.empty() && !layout.question.empty());
-    QCOMPARE(layout.choiceWord.empty(), !question.choices.has_value());
-    QCOMPARE(layout.radio1.empty(), question.answer.size() != 1);
-    QCOMPARE(layout.radio2.empty(), layout.radio1.empty());
-    QCOMPARE(layout.names == NameControls::Display, question.answer == "Zeus");
-    QCOMPARE(layout.names == NameControls::Counterpart, question.answer == "Jupiter");
-    QCOMPARE(layout.question == layout.questionRoman, type != 2);
+    const Question question = AskQuestion(row.type, gods, 0, "greek", 6, random);
+    QVERIFY(!row.title.empty() && !row.question.empty());
+    QCOMPARE(row.answer == AnswerControl::Boxes, question.choices.has_value());
+    QCOMPARE(row.choiceWord.empty(), !question.choices.has_value());
+    QCOMPARE(row.answer == AnswerControl::Radios, question.answer.size() == 1);
+    QCOMPARE(row.radioCaptions[0].empty(), row.answer != AnswerControl::Radios);
+    QCOMPARE(row.radioCaptions[1].empty(), row.radioCaptions[0].empty());
+    if (row.answer == AnswerControl::Radios)
+        QVERIFY(question.answer == row.radioAnswers[0] || question.answer == row.radioAnswers[1]);
+    QCOMPARE(row.answer == AnswerControl::Name, row.names != NameControls::None);
+    QCOMPARE(row.names == NameControls::Display, question.answer == "Zeus");
+    QCOMPARE(row.names == NameControls::Counterpart, question.answer == "Jupiter");
+    QCOMPARE(row.question == row.questionRoman, type != 2);
 }
 
 void TestQuizCore::layoutSpellingsAndRange() {
-    QCOMPARE(LayoutOf(1).radio2, std::string_view(" Goddess"));
-    QCOMPARE(LayoutOf(3).radio2, std::string_view(" Not Olympian"));
-    QCOMPARE(LayoutOf(2).questionRoman, std::string_view("What is the Greek name of this god?"));
-    QCOMPARE(LayoutOf(5).choiceWord, std::string_view(" Realm "));
-    QCOMPARE(LayoutOf(7).choiceWord, std::string_view(" Symbol "));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, LayoutOf(0));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, LayoutOf(kQuizTypes + 1));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, LayoutOf(-1));
+    QCOMPARE(RowOf(QuizType::Sex).radioCaptions[1], std::string_view(" Goddess"));
+    QCOMPARE(RowOf(QuizType::Olympian).radioCaptions[1], std::string_view(" Not Olympian"));
+    QCOMPARE(RowOf(QuizType::Olympian).radioAnswers[1], std::string_view("-"));
+    QCOMPARE(RowOf(QuizType::Counterpart).questionRoman,
+             std::string_view("What is the Greek name of this god?"));
+    QCOMPARE(RowOf(QuizType::Realms2).choiceWord, std::string_view(" Realm "));
+    QCOMPARE(RowOf(QuizType::Symbols2).choiceWord, std::string_view(" Symbol "));
+    QCOMPARE(QuizTypes().size(), std::size_t(kQuizTypes));
+    for (const int number : {0, kQuizTypes + 1, -1})
+        QVERIFY(!QuizTypeNumbered(number));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, RowOf(static_cast<QuizType>(0)));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, RowOf(static_cast<QuizType>(kQuizTypes + 1)));
 }
 
 void TestQuizCore::poolSize_data() {
@@ -228,7 +238,6 @@ void TestQuizCore::poolSize_data() {
     QTest::addRow("type 5 takes godsMax") << 5 << 42 << 42 << 42;
     QTest::addRow("type 6 takes the main gods") << 6 << 42 << 42 << 14;
     QTest::addRow("type 7 takes the main gods") << 7 << 20 << 42 << 14;
-    QTest::addRow("other types take godsMax") << 9 << 25 << 42 << 25;
     QTest::addRow("godsMax cut to the catalogue") << 1 << 50 << 42 << 42;
     QTest::addRow("main gods cut to a small catalogue") << 6 << 42 << 10 << 10;
     QTest::addRow("negative godsMax gives 0") << 4 << -3 << 42 << 0;
@@ -240,7 +249,7 @@ void TestQuizCore::poolSize() {
     QFETCH(int, godsMax);
     QFETCH(int, catalogueSize);
     QFETCH(int, expected);
-    QCOMPARE(PoolSize(type, godsMax, catalogueSize), expected);
+    QCOMPARE(PoolSize(*QuizTypeNumbered(type), godsMax, catalogueSize), expected);
 }
 
 void TestQuizCore::drawGodScripted_data() {

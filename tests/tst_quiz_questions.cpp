@@ -1,5 +1,5 @@
 #include "catalogue_lines.h"
-#include "questions.h"
+#include "quiz_type.h"
 #include "read_gods.h"
 
 #include "test_printing.h"
@@ -35,7 +35,6 @@ class TestQuizQuestions : public QObject {
     void captionAndAnswer();
     void choiceQuestions_data();
     void choiceQuestions();
-    void unknownType();
 };
 
 void TestQuizQuestions::captionAndAnswer_data() {
@@ -109,7 +108,7 @@ void TestQuizQuestions::captionAndAnswer() {
     QFETCH(std::string, caption);
     QFETCH(std::string, answer);
     ScriptedSource random({1, 2, 3});
-    const Question question = AskQuestion(type, Gods(), god, names, 14, random);
+    const Question question = AskQuestion(*QuizTypeNumbered(type), Gods(), god, names, 14, random);
     QCOMPARE(question.caption, caption);
     QCOMPARE(question.answer, answer);
     QVERIFY(!question.choices);
@@ -149,7 +148,8 @@ void TestQuizQuestions::choiceQuestions() {
     for (std::uint32_t seed = 0; seed < 20; ++seed) {
         MersenneSource asked(seed);
         MersenneSource direct(seed);
-        const Question question = AskQuestion(type, gods, god, names, poolSize, asked);
+        const Question question =
+            AskQuestion(*QuizTypeNumbered(type), gods, god, names, poolSize, asked);
         const ChoiceSet expected = type == 5 ? RealmChoices(gods, poolSize, god, direct)
                                              : SymbolChoices(gods, poolSize, god, direct);
         QCOMPARE(question.caption, caption);
@@ -158,18 +158,6 @@ void TestQuizQuestions::choiceQuestions() {
         QCOMPARE(question.choices->pattern, expected.pattern);
         QCOMPARE(question.answer, expected.pattern);
         QCOMPARE(asked.Random(1000000), direct.Random(1000000));
-    }
-}
-
-void TestQuizQuestions::unknownType() {
-    const TGods gods = Gods();
-    for (const int type : {0, 8, -1}) {
-        ScriptedSource random({1, 2, 3});
-        const Question question = AskQuestion(type, gods, kZeus, "greek", 14, random);
-        QVERIFY(question.caption.empty());
-        QVERIFY(question.answer.empty());
-        QVERIFY(!question.choices);
-        QCOMPARE(random.Used(), std::size_t{0});
     }
 }
 

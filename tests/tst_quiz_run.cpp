@@ -17,8 +17,8 @@ QColor VerdictColour(WindowFixture& f) {
 
 // A given answer that differs from the expected one, in the encoding of the quiz type.
 std::string WrongAnswer(const TfMythora& window) {
-    const std::string& right = window.sAnswer;
-    switch (window.iQuiz) {
+    const std::string& right = window.Run().Answer();
+    switch (Number(window.Run().Type())) {
     case 1:
         return right == "m" ? "f" : "m";
     case 3:
@@ -27,7 +27,8 @@ std::string WrongAnswer(const TfMythora& window) {
     case 7:
         return right == "000001" ? "100000" : "000001";
     default:
-        return GodName(window.aGods, (window.iGod + 1) % 14, window.sGodNames, window.iQuiz == 2);
+        return GodName(window.Run().Gods(), (window.Run().God() + 1) % 14, window.Run().GodNames(),
+                       Number(window.Run().Type()) == 2);
     }
 }
 
@@ -87,8 +88,8 @@ void TestQuizRun::wholeQuizAnsweredRight() {
     for (int question = 1; question <= 10; ++question) {
         f.Press();
         QCOMPARE(u.btAction->text(), QStringLiteral("Answer"));
-        QCOMPARE(f.window->iQuestion, question);
-        QVERIFY2(asked.insert(f.window->iGod).second, "a god was asked twice");
+        QCOMPARE(f.window->Run().QuestionNumber(), question);
+        QVERIFY2(asked.insert(f.window->Run().God()).second, "a god was asked twice");
         QVERIFY(!u.laQuestion->text().isEmpty());
         f.AnswerRight();
         f.Press();
@@ -129,17 +130,18 @@ void TestQuizRun::firstPressAndFirstVerdict() {
     QVERIFY(!f.window->OptionsEnabled());
     QVERIFY(u.btCancel->isEnabled());
     QCOMPARE(u.btAction->text(), QStringLiteral("Answer"));
-    QCOMPARE(f.window->iQuestion, 1);
-    QCOMPARE(f.window->iGodsQuiz, 14);
-    QVERIFY(f.window->iGod >= 0 && f.window->iGod < 14);
+    QCOMPARE(f.window->Run().QuestionNumber(), 1);
+    QCOMPARE(f.window->Run().PoolSize(), 14);
+    QVERIFY(f.window->Run().God() >= 0 && f.window->Run().God() < 14);
     QCOMPARE(u.edEval->text(), QString());
     QCOMPARE(VerdictColour(f), windowColour);
     for (int row = 0; row < 4; ++row)
         QCOMPARE(f.Cell(row), QString());
-    const QString name = QString::fromStdString(f.window->aGods[f.window->iGod].GreekName);
+    const QString name =
+        QString::fromStdString(f.window->Run().Gods()[f.window->Run().God()].GreekName);
     QCOMPARE(u.laQuestion->text(), QStringLiteral("Is %1 a god or a goddess?").arg(name));
 
-    f.Answer(right ? f.window->sAnswer : WrongAnswer(*f.window));
+    f.Answer(right ? f.window->Run().Answer() : WrongAnswer(*f.window));
     f.Press();
     QCOMPARE(u.edEval->text(),
              right ? QStringLiteral("This is correct!") : QStringLiteral("This is false!"));
@@ -182,7 +184,7 @@ void TestQuizRun::successPercent() {
     f.Trigger("mQuizOlymp");
     for (const QChar answer : answers) {
         f.Press();
-        f.Answer(answer == QLatin1Char('R') ? f.window->sAnswer : WrongAnswer(*f.window));
+        f.Answer(answer == QLatin1Char('R') ? f.window->Run().Answer() : WrongAnswer(*f.window));
         f.Press();
     }
     QCOMPARE(f.Cell(3), success);
@@ -240,10 +242,10 @@ void TestQuizRun::quizTypeCommandMidQuiz() {
     QCOMPARE(f.Cell(0), QStringLiteral("   1 ")); // the abandoned quiz's grid stays
 
     f.Press();
-    QCOMPARE(f.window->iQuestion, 1);
-    QCOMPARE(f.window->iCorrect, 0);
+    QCOMPARE(f.window->Run().QuestionNumber(), 1);
+    QCOMPARE(f.window->Run().Correct(), 0);
     QCOMPARE(f.Cell(0), QString());
-    QCOMPARE(std::count(f.window->aGodsDone.begin(), f.window->aGodsDone.end(), true), 1);
+    QCOMPARE(std::count(f.window->Run().Done().begin(), f.window->Run().Done().end(), true), 1);
     for (int i = 0; i < 10; ++i) {
         if (i > 0)
             f.Press();
@@ -272,16 +274,16 @@ void TestQuizRun::poolsFollowTheQuizType() {
     const auto gods = WindowFixture::ShippedCatalogue();
     WindowFixture f(&gods);
     if (pool < 0)
-        pool = static_cast<int>(f.window->aGods.size());
+        pool = static_cast<int>(f.window->Run().Gods().size());
     if (!mainGodsOnly)
         f.Trigger("mOptionsMainGods");
     f.Trigger(item.toLatin1().constData());
     // Always draw the last index of whatever range is asked for: the pool's last god comes first.
     f.window->SetRandomSource(std::make_unique<ScriptedSource>(std::vector<int>(1000, -1)));
     f.Press();
-    QCOMPARE(f.window->iGodsQuiz, pool);
-    QCOMPARE(f.window->iGod, pool - 1);
-    QCOMPARE(f.window->aGodsDone.size(), std::size_t(pool));
+    QCOMPARE(f.window->Run().PoolSize(), pool);
+    QCOMPARE(f.window->Run().God(), pool - 1);
+    QCOMPARE(f.window->Run().Done().size(), std::size_t(pool));
 }
 
 void TestQuizRun::answersAreComparedExactly_data() {
@@ -315,7 +317,7 @@ void TestQuizRun::answersAreComparedExactly() {
     f.Trigger("mOptionsInputManual");
     f.Trigger(item.toLatin1().constData());
     f.Press();
-    const QString expected = QString::fromStdString(f.window->sAnswer);
+    const QString expected = QString::fromStdString(f.window->Run().Answer());
     if (answer == "!none") {
         QVERIFY(!f.ui().rbAnswer1->isChecked() && !f.ui().rbAnswer2->isChecked());
     } else if (answer == "!none+1") {
@@ -337,9 +339,9 @@ void TestQuizRun::romanNamesInTheCounterpartQuiz() {
     f.Trigger("mQuizCounterpart");
     f.window->SetRandomSource(std::make_unique<ScriptedSource>(std::vector<int>{0}));
     f.Press();
-    QCOMPARE(f.window->iGod, 0);
+    QCOMPARE(f.window->Run().God(), 0);
     QCOMPARE(f.ui().laQuestion->text(), QStringLiteral("What is the Greek name of Jupiter?"));
-    QCOMPARE(f.window->sAnswer, std::string("Zeus"));
+    QCOMPARE(f.window->Run().Answer(), std::string("Zeus"));
     QVERIFY(f.ui().cobNames->findText("Zeus") >= 0);
     f.ui().cobNames->setCurrentIndex(f.ui().cobNames->findText("Zeus"));
     f.Press();
@@ -367,10 +369,10 @@ void TestQuizRun::catalogueTextIsPlainText() {
     draws[0] = 1;
     f.window->SetRandomSource(std::make_unique<ScriptedSource>(draws));
     f.Press();
-    QCOMPARE(f.window->iGod, 1);
+    QCOMPARE(f.window->Run().God(), 1);
     bool found = false;
     for (int i = 1; i <= 5; ++i)
-        found = found || f.window->cbAnswers[i]->text() ==
+        found = found || f.window->AnswerBox(i)->text() ==
                              QStringLiteral(" goddess of the earth && <i>all</i> life");
     QVERIFY(found);
 }

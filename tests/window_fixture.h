@@ -60,20 +60,20 @@ class WindowFixture {
     }
 
     QString DirPath() const { return dir_.path(); }
-    Ui::TfMythora& ui() { return *window->ui; }
+    Ui::TfMythora& ui() { return window->Form(); }
     void Trigger(const char* item) { window->MenuItem(item)->trigger(); }
-    void Press() { QTest::mouseClick(window->ui->btAction, Qt::LeftButton); }
-    void Cancel() { QTest::mouseClick(window->ui->btCancel, Qt::LeftButton); }
+    void Press() { QTest::mouseClick(window->Form().btAction, Qt::LeftButton); }
+    void Cancel() { QTest::mouseClick(window->Form().btCancel, Qt::LeftButton); }
     QString Cell(int row) const {
-        const auto* item = window->ui->sgEval->item(row, 1);
+        const auto* item = window->Form().sgEval->item(row, 1);
         return item ? item->text() : QString();
     }
 
     // Puts the expected answer into the controls of the running quiz type.
-    void AnswerRight() { Answer(window->sAnswer); }
+    void AnswerRight() { Answer(window->Run().Answer()); }
     void Answer(const std::string& answer) {
         auto& u = ui();
-        switch (window->iQuiz) {
+        switch (Number(window->Run().Type())) {
         case 1:
         case 3:
             if (answer == "m" || answer == "O")
@@ -85,13 +85,14 @@ class WindowFixture {
         case 4:
         case 6:
             if (window->MenuItem("mOptionsInputManual")->isChecked())
-                u.edName->setText(QString::fromStdString(answer));
+                u.edName->setText(window->Encoding().Decode(answer));
             else
-                u.cobNames->setCurrentIndex(u.cobNames->findText(QString::fromStdString(answer)));
+                u.cobNames->setCurrentIndex(
+                    u.cobNames->findText(window->Encoding().Decode(answer)));
             break;
         default:
             for (int i = 1; i <= 6; ++i)
-                window->cbAnswers[i]->setChecked(answer.size() == 6 && answer[i - 1] == '1');
+                window->AnswerBox(i)->setChecked(answer.size() == 6 && answer[i - 1] == '1');
         }
     }
 

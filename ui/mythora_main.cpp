@@ -2,11 +2,8 @@
 
 #include "catalogue_limits.h"
 #include "design_scale.h"
-#include "evaluation.h"
 #include "god_name.h"
 #include "mythora_help.h"
-#include "questions.h"
-#include "quiz_types.h"
 #include "read_gods.h"
 #include "ui_mythora_main.h"
 
@@ -23,7 +20,6 @@ TfMythora* fMythora = nullptr;
 namespace {
 
 const QString kProgramName = QStringLiteral("Mythora");
-const QString kQuizBoxTitle = QStringLiteral("Gods quiz");
 constexpr int kMaxProblemsShown = 20;
 
 TfMythora::MessageHook& Hook() {
@@ -31,8 +27,8 @@ TfMythora::MessageHook& Hook() {
     return hook;
 }
 
-QString FromBytes(const std::string& text) {
-    return QString::fromStdString(text);
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Catalogue text on a button would otherwise turn "&" into a keyboard shortcut.
@@ -55,19 +51,12 @@ int DesignToLogical(int designPixels) {
     return qRound(designPixels * kDesignToLogical);
 }
 
-// The names that cobNames shows, as the catalogue's bytes: a selected name is answered with
-// these, so a name that is not valid UTF-8 still compares as itself.
-std::vector<std::string>& ListedNames() {
-    static std::vector<std::string> names;
-    return names;
-}
-
 QString CatalogueReport(const QString& path, const std::vector<CatalogueProblem>& problems,
-                        std::size_t problemCount) {
+                        std::size_t problemCount, const CatalogueText& encoding) {
     QString text = QStringLiteral("The catalogue of gods cannot be used:\n%1\n\n").arg(path);
     const std::size_t shown = std::min<std::size_t>(problems.size(), kMaxProblemsShown);
     for (std::size_t i = 0; i < shown; ++i)
-        text += FromBytes(problems[i].Text()) + QLatin1Char('\n');
+        text += encoding.Decode(problems[i].Text()) + QLatin1Char('\n');
     if (problemCount > shown)
         text += QStringLiteral("... and %1 more.\n").arg(problemCount - shown);
     return text.trimmed();
@@ -223,36 +212,36 @@ void TfMythora::FormCreate() {
     LoadCatalogue();
     if (!bCatalogueLoaded)
         return;
-    random_ = std::make_unique<MersenneSource>(
-        static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-    iQuiz = 1;
-    sGodNames = kGreek;
-    iGodsMax = kMainGods;
+    run_.SetRandomSource(std::make_unique<MersenneSource>(
+        static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())));
     ui->mQuizSex->trigger();
 }
 
 void TfMythora::LoadCatalogue() {
     const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(kGodsFileName));
-    aGods.clear();
     try {
+        const std::string file = QFile::encodeName(path).toStdString();
+        const std::string bytes = ReadCatalogueBytes(file);
+        encoding_ = CatalogueText::Of(bytes);
         std::vector<int> lines;
-        TGods gods = ReadGodsFromFile(QFile::encodeName(path).toStdString(), &lines);
+        TGods gods = ReadGodsFromBytes(bytes, file, &lines);
         const auto problems = CheckLimits(gods, lines);
         if (!problems.empty()) {
-            ShowMessage(kProgramName, CatalogueReport(path, problems, problems.size()),
+            ShowMessage(kProgramName, CatalogueReport(path, problems, problems.size(), encoding_),
                         QMessageBox::Critical);
             return;
         }
-        aGods = std::move(gods);
+        run_.Load(std::move(gods));
         bCatalogueLoaded = true;
     } catch (const CatalogueError& error) {
-        ShowMessage(kProgramName, CatalogueReport(path, error.Problems(), error.ProblemCount()),
+        ShowMessage(kProgramName,
+                    CatalogueReport(path, error.Problems(), error.ProblemCount(), encoding_),
                     QMessageBox::Critical);
     }
 }
 
 void TfMythora::SetRandomSource(std::unique_ptr<RandomSource> random) {
-    random_ = std::move(random);
+    run_.SetRandomSource(std::move(random));
 }
 
 void TfMythora::SetMessageHook(MessageHook hook) {
@@ -277,39 +266,39 @@ QAction* TfMythora::MenuItem(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void FillNames(const TGods& gods, const std::string& language, int count) {
-    auto& listed = ListedNames();
-    listed = SortedNames(gods, language, count);
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(listed.size()));
-    for (const auto& name : listed)
-        items.append(FromBytes(name));
-    QComboBox* list = fMythora->ui->cobNames;
-    static_cast<QStringListModel*>(list->model())->setStringList(items);
-    list->setCurrentIndex(items.isEmpty() ? -1 : 0);
+QString TfMythora::Shown(std::string_view bytes) const {
+    return encoding_.Decode(bytes);
 }
 
-std::string CheckedPattern() {
+void TfMythora::FillNames(const TGods& gods, const std::string& language, int count) {
+    listedNames_ = SortedNames(gods, language, count);
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(listedNames_.size()));
+    for (const auto& name : listedNames_)
+        items.append(Shown(name));
+    static_cast<QStringListModel*>(ui->cobNames->model())->setStringList(items);
+    ui->cobNames->setCurrentIndex(items.isEmpty() ? -1 : 0);
+}
+
+std::string TfMythora::CheckedPattern() const {
     std::array<bool, 6> checked{};
     for (int i = 1; i <= 6; ++i)
-        checked[i - 1] = fMythora->cbAnswers[i]->isChecked();
+        checked[static_cast<std::size_t>(i - 1)] =
+            cbAnswers[static_cast<std::size_t>(i)]->isChecked();
     return ::CheckedPattern(checked);
 }
-
-namespace {
 
 // The name controls follow the options, which may change after the quiz-type command as long
 // as no quiz runs: so the quiz's start lays them out again, or a list of the main gods would
 // be offered for a pool of all, Greek names for Roman questions, or a hidden typing field.
-void LayOutNames(TfMythora& window, const QuizLayout& layout) {
-    auto* ui = window.ui;
-    if (layout.names != NameControls::None)
-        FillNames(window.aGods,
-                  std::string(layout.names == NameControls::Counterpart
-                                  ? CounterpartLanguage(window.sGodNames)
-                                  : std::string_view(window.sGodNames)),
-                  window.iGodsMax);
-    if (layout.names == NameControls::None) {
+void TfMythora::LayOutNames(const QuizTypeRow& row) {
+    if (row.names != NameControls::None)
+        FillNames(run_.Gods(),
+                  std::string(row.names == NameControls::Counterpart
+                                  ? CounterpartLanguage(run_.GodNames())
+                                  : std::string_view(run_.GodNames())),
+                  run_.GodsMax());
+    if (row.names == NameControls::None) {
         ui->edName->hide();
         ui->cobNames->hide();
     } else if (ui->mOptionsInputList->isChecked()) {
@@ -322,62 +311,57 @@ void LayOutNames(TfMythora& window, const QuizLayout& layout) {
     }
 }
 
-} // namespace
-
-void TfMythora::QuizTypeCommand(int quizType) {
-    const QuizLayout& layout = LayoutOf(quizType);
-    SetCaption(ui->laTitle, QString::fromUtf8(layout.title));
+void TfMythora::QuizTypeCommand(QuizType type) {
+    const QuizTypeRow& row = RowOf(type);
+    SetCaption(ui->laTitle, FromView(row.title));
     SetCaption(ui->laQuestion,
-               QString::fromUtf8(quizType == 2 && sGodNames != kGreek ? layout.questionRoman
-                                                                      : layout.question));
-    LayOutNames(*this, layout);
+               FromView(run_.GodNames() == kGreek ? row.question : row.questionRoman));
+    LayOutNames(row);
 
-    const bool radios = !layout.radio1.empty();
-    for (QRadioButton* button : {ui->rbAnswer1, ui->rbAnswer2}) {
+    const bool radios = row.answer == AnswerControl::Radios;
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton* button = i == 0 ? ui->rbAnswer1 : ui->rbAnswer2;
         button->setVisible(radios);
         if (!radios)
             continue;
-        SetCaption(button,
-                   QString::fromUtf8(button == ui->rbAnswer1 ? layout.radio1 : layout.radio2));
+        SetCaption(button, FromView(row.radioCaptions[static_cast<std::size_t>(i)]));
         // An exclusive group never lets its last checked button go by itself.
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);
     }
 
-    const bool choices = !layout.choiceWord.empty();
+    const bool choices = row.answer == AnswerControl::Boxes;
     for (int i = 1; i <= 6; ++i) {
         cbAnswers[i]->setVisible(choices);
         if (choices && i <= 5)
-            SetCaption(cbAnswers[i], QString::fromUtf8(layout.choiceWord) + QString::number(i));
+            SetCaption(cbAnswers[i], FromView(row.choiceWord) + QString::number(i));
     }
 
-    iQuiz = quizType;
-    ui->btAction->setText(QStringLiteral("Start"));
-    ui->btAction->setEnabled(true);
-    ui->btCancel->setEnabled(false);
+    run_.ChooseQuiz(type);
+    ShowRunState();
 }
 
 void TfMythora::mQuizSexClick() {
-    QuizTypeCommand(1);
+    QuizTypeCommand(QuizType::Sex);
 }
 void TfMythora::mQuizCounterpartClick() {
-    QuizTypeCommand(2);
+    QuizTypeCommand(QuizType::Counterpart);
 }
 void TfMythora::mQuizOlympClick() {
-    QuizTypeCommand(3);
+    QuizTypeCommand(QuizType::Olympian);
 }
 void TfMythora::mQuizRealms1Click() {
-    QuizTypeCommand(4);
+    QuizTypeCommand(QuizType::Realms1);
 }
 void TfMythora::mQuizRealms2Click() {
-    QuizTypeCommand(5);
+    QuizTypeCommand(QuizType::Realms2);
 }
 void TfMythora::mQuizSymbols1Click() {
-    QuizTypeCommand(6);
+    QuizTypeCommand(QuizType::Symbols1);
 }
 void TfMythora::mQuizSymbols2Click() {
-    QuizTypeCommand(7);
+    QuizTypeCommand(QuizType::Symbols2);
 }
 void TfMythora::mQuizExitClick() {
     close();
@@ -386,13 +370,13 @@ void TfMythora::mQuizExitClick() {
 void TfMythora::mOptionsNamesGreekClick() {
     ui->mOptionsNamesGreek->setChecked(true);
     ui->mOptionsNamesRoman->setChecked(false);
-    sGodNames = kGreek;
+    run_.SetGodNames(kGreek);
 }
 
 void TfMythora::mOptionsNamesRomanClick() {
     ui->mOptionsNamesGreek->setChecked(false);
     ui->mOptionsNamesRoman->setChecked(true);
-    sGodNames = kRoman;
+    run_.SetGodNames(kRoman);
 }
 
 void TfMythora::mOptionsInputListClick() {
@@ -406,13 +390,9 @@ void TfMythora::mOptionsInputManualClick() {
 }
 
 void TfMythora::mOptionsMainGodsClick() {
-    if (ui->mOptionsMainGods->isChecked()) {
-        ui->mOptionsMainGods->setChecked(false);
-        iGodsMax = static_cast<int>(aGods.size());
-    } else {
-        ui->mOptionsMainGods->setChecked(true);
-        iGodsMax = kMainGods;
-    }
+    const bool mainGodsOnly = !ui->mOptionsMainGods->isChecked();
+    ui->mOptionsMainGods->setChecked(mainGodsOnly);
+    run_.SetMainGodsOnly(mainGodsOnly);
 }
 
 void TfMythora::mHelpHelpClick() {
@@ -433,110 +413,92 @@ void TfMythora::mHelpAboutClick() {
 }
 
 void TfMythora::btActionClick() {
-    const QString caption = ui->btAction->text();
-    if (caption == QLatin1String("Start")) {
-        SetUp();
-        Ask();
-    } else if (caption == QLatin1String("Next")) {
-        Ask();
-    } else {
-        Judge();
+    switch (run_.State()) {
+    case Phase::Ready:
+        LayOutNames(run_.Row());
+        ShowQuestion(run_.Start());
+        break;
+    case Phase::Answered:
+        ShowQuestion(run_.Next());
+        break;
+    case Phase::AwaitingAnswer:
+        run_.Judge(GivenAnswer());
+        ShowVerdict();
+        if (run_.State() == Phase::Over)
+            ShowMessage(FromView(kQuizBoxTitle), FromView(kQuizOverText));
+        break;
+    case Phase::Over:
+        return;
     }
+    ShowRunState();
 }
 
-void TfMythora::SetUp() {
-    ui->mOptions->menuAction()->setEnabled(false);
-    LayOutNames(*this, LayoutOf(iQuiz));
-    iGodsQuiz = PoolSize(iQuiz, iGodsMax, static_cast<int>(aGods.size()));
-    aGodsDone.assign(static_cast<std::size_t>(iGodsQuiz), false);
-    for (int row = 0; row < 4; ++row)
-        ui->sgEval->item(row, 1)->setText(QString());
-    iQuestions = kQuestionsPerQuiz;
-    iQuestion = 0;
-    iCorrect = 0;
-    ui->btCancel->setEnabled(true);
+void TfMythora::btCancelClick() {
+    run_.Cancel();
+    ShowMessage(FromView(kQuizBoxTitle), FromView(kQuizCancelledText));
+    ShowRunState();
 }
 
-void TfMythora::Ask() {
-    // Draw and build the question first, so the window changes only once both succeeded.
-    auto done = aGodsDone;
-    const int god = DrawGod(done, *random_);
-    Question question = AskQuestion(iQuiz, aGods, god, sGodNames, iGodsQuiz, *random_);
-
-    ++iQuestion;
-    iGod = god;
-    aGodsDone = std::move(done);
-    SetCaption(ui->laQuestion, FromBytes(question.caption));
+void TfMythora::ShowQuestion(const Question& question) {
+    SetCaption(ui->laQuestion, Shown(question.caption));
     if (question.choices) {
         for (int i = 1; i <= 6; ++i)
             cbAnswers[i]->setChecked(false);
         for (int i = 1; i <= 5; ++i)
-            SetCaption(cbAnswers[i], FromBytes(question.choices->captions[i - 1]));
+            SetCaption(cbAnswers[i],
+                       Shown(question.choices->captions[static_cast<std::size_t>(i - 1)]));
     }
-    sAnswer = std::move(question.answer);
     SetVerdict(QString(), palette().color(QPalette::Window));
-    ui->btAction->setText(QStringLiteral("Answer"));
 }
 
-std::string TfMythora::GivenAnswer() const {
-    switch (iQuiz) {
-    case 1:
-    case 3:
+void TfMythora::ShowVerdict() {
+    if (run_.LastRight())
+        SetVerdict(QStringLiteral("This is correct!"), QColor(0, 255, 0));
+    else
+        SetVerdict(QStringLiteral("This is false!"), QColor(255, 0, 0));
+    ShowEvaluation();
+}
+
+void TfMythora::ShowEvaluation() {
+    const auto& values = run_.Evaluation();
+    for (int row = 0; row < 4; ++row)
+        ui->sgEval->item(row, 1)->setText(FromView(values[static_cast<std::size_t>(row)]));
+}
+
+// The buttons, the Options menu and the grid follow the run's phase: the action button's
+// caption names what its next press does.
+void TfMythora::ShowRunState() {
+    const Phase phase = run_.State();
+    ui->btAction->setText(phase == Phase::AwaitingAnswer ? QStringLiteral("Answer")
+                          : phase == Phase::Answered     ? QStringLiteral("Next")
+                                                         : QStringLiteral("Start"));
+    ui->btAction->setEnabled(phase != Phase::Over);
+    ui->btCancel->setEnabled(phase == Phase::AwaitingAnswer || phase == Phase::Answered);
+    ui->mOptions->menuAction()->setEnabled(run_.OptionsUsable());
+    ShowEvaluation();
+}
+
+std::optional<std::string> TfMythora::GivenAnswer() const {
+    const QuizTypeRow& row = run_.Row();
+    switch (row.answer) {
+    case AnswerControl::Radios:
         if (ui->rbAnswer1->isChecked())
-            return iQuiz == 1 ? "m" : "O";
+            return std::string(row.radioAnswers[0]);
         if (ui->rbAnswer2->isChecked())
-            return iQuiz == 1 ? "f" : "-";
-        return {};
-    case 2:
-    case 4:
-    case 6: {
+            return std::string(row.radioAnswers[1]);
+        return std::string();
+    case AnswerControl::Name: {
         if (ui->mOptionsInputManual->isChecked())
-            return ui->edName->text().toStdString();
+            return encoding_.Encode(ui->edName->text());
         const int index = ui->cobNames->currentIndex();
-        const auto& listed = ListedNames();
-        return index >= 0 && static_cast<std::size_t>(index) < listed.size()
-                   ? listed[static_cast<std::size_t>(index)]
+        return index >= 0 && static_cast<std::size_t>(index) < listedNames_.size()
+                   ? listedNames_[static_cast<std::size_t>(index)]
                    : std::string();
     }
-    case 5:
-    case 7:
+    case AnswerControl::Boxes:
         return CheckedPattern();
-    default:
-        return {};
     }
-}
-
-void TfMythora::Judge() {
-    if (GivenAnswer() == sAnswer) {
-        SetVerdict(QStringLiteral("This is correct!"), QColor(0, 255, 0));
-        ++iCorrect;
-    } else {
-        SetVerdict(QStringLiteral("This is false!"), QColor(255, 0, 0));
-    }
-    const std::string values[] = {GridNumber(iQuestion, ""), GridNumber(iCorrect, ""),
-                                  GridNumber(iQuestion - iCorrect, ""),
-                                  GridNumber(SuccessPercent(iCorrect, iQuestion), "%")};
-    for (int row = 0; row < 4; ++row)
-        ui->sgEval->item(row, 1)->setText(FromBytes(values[row]));
-
-    if (iQuestion < iQuestions)
-        ui->btAction->setText(QStringLiteral("Next"));
-    else
-        EndQuiz(QStringLiteral(
-            "This quiz is over. You may use the \"Quiz\" menu items to try another one."));
-}
-
-void TfMythora::btCancelClick() {
-    EndQuiz(QStringLiteral("The quiz has been terminated by the user. You may use the \"Quiz\" "
-                           "menu items to try another one."));
-}
-
-void TfMythora::EndQuiz(const QString& message) {
-    ShowMessage(kQuizBoxTitle, message);
-    ui->btAction->setText(QStringLiteral("Start"));
-    ui->mOptions->menuAction()->setEnabled(true);
-    ui->btAction->setEnabled(false);
-    ui->btCancel->setEnabled(false);
+    return std::string();
 }
 
 void TfMythora::SetVerdict(const QString& text, const QColor& colour) {

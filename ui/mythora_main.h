@@ -1,12 +1,14 @@
 #pragma once
 
-// The main window. The stored form (mythora_main.ui) holds the controls and menus; the quiz-type
-// and option commands lay it out and set the options; btActionClick runs a quiz: it draws a god
-// from the pool, asks the core (quiz/) for the question and expected answer, reads the answer
-// from the controls in the same encoding and writes the verdict and the evaluation grid.
-// FillNames and the message box helper are the only other ways the program touches the window.
+// The main window: a view of one quiz run. The stored form (mythora_main.ui) holds the controls
+// and menus. The Quiz menu's commands lay the form out for a quiz type (QuizTypeRow); the Options
+// menu's set the run's options; btActionClick hands the player's answer, read from the controls
+// as the catalogue's bytes, to the run (quiz/quiz_run.h) and writes back what it asks and judges:
+// question, check box captions, verdict, evaluation grid. The catalogue's bytes become text, and
+// typed text bytes, only through the catalogue's encoding (catalogue_text.h).
 
-#include "god.h"
+#include "catalogue_text.h"
+#include "quiz_run.h"
 #include "random_source.h"
 
 #include <QMainWindow>
@@ -15,12 +17,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QAction;
 class QCheckBox;
-class QMenu;
+class QColor;
 
 namespace Ui {
 class TfMythora;
@@ -47,31 +50,29 @@ class TfMythora : public QMainWindow {
     void ShowMessage(const QString& title, const QString& text,
                      QMessageBox::Icon icon = QMessageBox::Information);
 
-    // Options menu state, as the player sees it.
+    // What the player sees and uses: the form's controls and menu items, and the run they show.
+    Ui::TfMythora& Form() const { return *ui; }
+    QCheckBox* AnswerBox(int box) const { return cbAnswers.at(static_cast<std::size_t>(box)); }
     bool OptionsEnabled() const;
     QAction* MenuItem(const char* name) const;
-
-    // The window's state fields.
-    int iQuiz = 0;
-    int iGodsMax = 0;
-    int iGodsQuiz = 0;
-    int iGod = 0;
-    int iQuestions = 0;
-    int iQuestion = 0;
-    int iCorrect = 0;
-    std::string sGodNames;
-    std::string sAnswer;
-    TGods aGods;
-    std::vector<bool> aGodsDone;
-    std::array<QCheckBox*, 7> cbAnswers{}; // indexed 1 to 6
-
-    Ui::TfMythora* ui;
+    const QuizRun& Run() const { return run_; }
+    const CatalogueText& Encoding() const { return encoding_; }
 
   private:
     void FormCreate();
     void LoadCatalogue();
     void ApplyDesignFonts();
-    void QuizTypeCommand(int quizType);
+    void QuizTypeCommand(QuizType type);
+    void FillNames(const TGods& gods, const std::string& language, int count);
+    void LayOutNames(const QuizTypeRow& row);
+    std::string CheckedPattern() const;
+    std::optional<std::string> GivenAnswer() const;
+    void ShowQuestion(const Question& question);
+    void ShowVerdict();
+    void ShowEvaluation();
+    void ShowRunState();
+    void SetVerdict(const QString& text, const QColor& colour);
+    QString Shown(std::string_view bytes) const;
 
     void mQuizSexClick();
     void mQuizCounterpartClick();
@@ -91,20 +92,14 @@ class TfMythora : public QMainWindow {
     void btActionClick();
     void btCancelClick();
 
-    void SetUp();
-    void Ask();
-    void Judge();
-    void EndQuiz(const QString& message);
-    std::string GivenAnswer() const;
-    void SetVerdict(const QString& text, const QColor& colour);
-
+    Ui::TfMythora* ui;
+    std::array<QCheckBox*, 7> cbAnswers{}; // indexed 1 to 6
+    QuizRun run_;
+    CatalogueText encoding_;
+    // The names that cobNames shows, as the catalogue's bytes: a picked name is answered with
+    // these, so it compares as itself whatever the encoding.
+    std::vector<std::string> listedNames_;
     bool bCatalogueLoaded = false;
-    std::unique_ptr<RandomSource> random_;
 };
 
 extern TfMythora* fMythora;
-
-// Fills the names list with the names of the first count gods in language, sorted.
-void FillNames(const TGods& gods, const std::string& language, int count);
-// The answer pattern of the six check boxes.
-std::string CheckedPattern();

@@ -1,4 +1,4 @@
-#include "text_edit.h"
+#include "replace_first.h"
 
 void ReplaceFirst(std::string& text, std::string_view from, std::string_view to) {
     // An empty pattern would "occur" before the first byte and prepend to.

@@ -1,6 +1,6 @@
 #include "catalogue_limits.h"
 
-#include "exclusion_pairs.h"
+#include "choice_kind.h"
 
 #include <algorithm>
 #include <string>
@@ -10,29 +10,12 @@
 
 namespace {
 
-struct TextKind {
-    const std::vector<std::string>& (*texts)(const TGod&);
-    std::span<const ExclusionPair> exclusions;
-    const char* singular;
-    const char* plural;
-    const char* quiz;
-    const char* who;
+// How the problems of each kind of text are told.
+struct KindWords {
+    const ChoiceKind& kind;
+    const char* quiz; // the quiz that needs the texts
+    const char* who;  // the gods that need them
 };
-
-const std::vector<std::string>& RealmsOf(const TGod& god) {
-    return god.Realms;
-}
-const std::vector<std::string>& SymbolsOf(const TGod& god) {
-    return god.Symbols;
-}
-
-std::string Describe(const TGod& god) {
-    if (!god.GreekName.empty())
-        return god.GreekName;
-    if (!god.RomanName.empty())
-        return god.RomanName;
-    return "the god without a name";
-}
 
 std::string Shown(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -44,8 +27,8 @@ std::string Shown(char c) {
     return std::string("the byte 0x") + kHex[byte >> 4] + kHex[byte & 15];
 }
 
-std::string Count(std::size_t n, const TextKind& kind) {
-    return std::to_string(n) + " " + (n == 1 ? kind.singular : kind.plural);
+std::string Count(std::size_t n, const ChoiceKind& kind) {
+    return std::to_string(n) + " " + std::string(n == 1 ? kind.singular : kind.plural);
 }
 
 class Checker {
@@ -53,16 +36,17 @@ class Checker {
     Checker(const TGods& gods, const std::vector<int>& lineNumbers)
         : gods_(gods), lines_(lineNumbers) {}
 
-    void CheckCounts(const TextKind& kind, std::size_t poolSize) {
+    void CheckCounts(const KindWords& words, std::size_t poolSize) {
+        const ChoiceKind& kind = words.kind;
         for (std::size_t i = 0; i < poolSize; ++i) {
             const auto n = kind.texts(gods_[i]).size();
             if (n == 0)
-                Add(i, Describe(gods_[i]) + " has no " + kind.singular + "; " + kind.who +
-                           " needs 1 to " + std::to_string(kChoiceCount) + " for the " + kind.quiz +
-                           " quiz");
+                Add(i, Describe(gods_[i]) + " has no " + std::string(kind.singular) + "; " +
+                           words.who + " needs 1 to " + std::to_string(kChoiceCount) + " for the " +
+                           words.quiz + " quiz");
             else if (n > static_cast<std::size_t>(kChoiceCount))
                 Add(i, Describe(gods_[i]) + " has " + Count(n, kind) + "; at most " +
-                           std::to_string(kChoiceCount) + " fit the " + kind.quiz + " quiz");
+                           std::to_string(kChoiceCount) + " fit the " + words.quiz + " quiz");
         }
     }
 
@@ -92,34 +76,67 @@ class Checker {
     }
 
     // For each asked god in [first, poolSize): the different texts that the other gods of the
-    // pool offer, less those an exclusion pair keeps from this god, must be at least five.
-    void CheckDistractors(const TextKind& kind, std::size_t first, std::size_t poolSize) {
+    // pool may offer it as wrong answers (WrongAnswerTexts) must be at least five. Counted rather
+    // than listed, so that a catalogue of a million gods is checked in one pass: every text of
+    // the pool with the number of gods that offer it, and for each sex the texts that read like
+    // some god's own text once worded for it.
+    void CheckDistractors(const KindWords& words, std::size_t first, std::size_t poolSize) {
+        const ChoiceKind& kind = words.kind;
         std::unordered_map<std::string_view, std::size_t> offeredBy;
         for (std::size_t i = 0; i < poolSize; ++i)
             for (const auto& text : Distinct(kind.texts(gods_[i])))
                 ++offeredBy[text];
+
+        // For a god ('m') and for every other sex: each own caption of an asked god, and the
+        // texts of the pool that read like it.
+        std::unordered_map<std::string, std::vector<std::string_view>> alike[2];
+        const auto sexClass = [](char sex) { return sex == 'm' ? 0 : 1; };
+        for (std::size_t i = first; i < poolSize; ++i)
+            for (const auto& text : kind.texts(gods_[i]))
+                alike[sexClass(gods_[i].Sex)].try_emplace(ShownTo(kind, gods_[i].Sex, text));
+        for (const auto& [text, count] : offeredBy)
+            for (const char sex : {'m', 'f'}) {
+                auto& shown = alike[sexClass(sex)];
+                if (shown.empty())
+                    continue;
+                if (const auto found = shown.find(ShownTo(kind, sex, text)); found != shown.end())
+                    found->second.push_back(text);
+            }
+
         for (std::size_t i = first; i < poolSize; ++i) {
             const TGod& god = gods_[i];
             const auto own = Distinct(kind.texts(god));
+            const auto isOwn = [&](std::string_view text) {
+                return std::binary_search(own.begin(), own.end(), text);
+            };
+            // Texts that some other god of the pool offers.
+            const auto offeredByOthers = [&](std::string_view text) {
+                const auto found = offeredBy.find(text);
+                return found != offeredBy.end() && found->second > (isOwn(text) ? 1u : 0u);
+            };
             std::size_t available = offeredBy.size();
             for (const auto& text : own)
                 if (offeredBy[text] == 1)
                     --available;
-            for (const auto& pair : kind.exclusions) {
-                if (pair.greekName != god.GreekName)
-                    continue;
-                const auto found = offeredBy.find(pair.text);
-                const bool ownText = std::find(own.begin(), own.end(), pair.text) != own.end();
-                if (found != offeredBy.end() && found->second > (ownText ? 1u : 0u))
-                    --available;
-            }
+            std::vector<std::string_view> kept; // offered by others, yet never a wrong answer
+            for (const auto& text : own)
+                for (const auto alikeText :
+                     alike[sexClass(god.Sex)].at(ShownTo(kind, god.Sex, text)))
+                    if (offeredByOthers(alikeText))
+                        kept.push_back(alikeText);
+            for (const auto& pair : kind.exclusions)
+                if (pair.greekName == god.GreekName && offeredByOthers(pair.text))
+                    kept.push_back(pair.text);
+            std::sort(kept.begin(), kept.end());
+            available -=
+                static_cast<std::size_t>(std::unique(kept.begin(), kept.end()) - kept.begin());
             if (available < static_cast<std::size_t>(kChoiceCount))
                 Add(i, "the other gods " +
                            std::string(poolSize == static_cast<std::size_t>(kMainGods)
                                            ? "of the main gods"
                                            : "of the catalogue") +
                            " offer " + Describe(god) + " only " + Count(available, kind) +
-                           " to show as wrong answers; the " + kind.quiz + " quiz needs " +
+                           " to show as wrong answers; the " + words.quiz + " quiz needs " +
                            std::to_string(kChoiceCount) + " different ones");
         }
     }
@@ -153,9 +170,8 @@ class Checker {
 } // namespace
 
 std::vector<CatalogueProblem> CheckLimits(const TGods& gods, const std::vector<int>& lineNumbers) {
-    const TextKind realms{&RealmsOf, RealmExclusions(), "realm", "realms", "realms", "every god"};
-    const TextKind symbols{&SymbolsOf, SymbolExclusions(), "symbol",
-                           "symbols",  "symbols",          "each of the first 14 gods"};
+    const KindWords realms{RealmKind(), "realms", "every god"};
+    const KindWords symbols{SymbolKind(), "symbols", "each of the first 14 gods"};
     const std::size_t all = gods.size();
     const std::size_t main = std::min<std::size_t>(all, kMainGods);
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "exclusion_pairs.h"
+#include "god.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the check boxes of a multiple-choice quiz offer: a god's realms (quiz 5) or its symbols
+// (quiz 7). The draw, the limits check at start-up and the fuzz targets all read them here, so
+// the three agree on what a box can show.
+struct ChoiceKind {
+    const std::vector<std::string>& (*texts)(const TGod&);
+    std::span<const ExclusionPair> exclusions;
+    std::string_view singular; // "realm"
+    std::string_view plural;   // "realms"
+    // Realms are worded for the asked god's sex ("god of love" reads "goddess of love" to a
+    // goddess); symbols read the same for everyone.
+    bool worded;
+};
+
+const ChoiceKind& RealmKind();
+const ChoiceKind& SymbolKind();
+
+// The catalogue words a realm for its own god. For a god the first "goddess" becomes "god" and
+// the first "queen" "king"; for any other sex the first "god" becomes "goddess" and the first
+// "king" "queen". Only where that leaves whole words: a "god" that begins "goddess" or "gods"
+// already reads right for a goddess, "goddesses" would turn into "godes", and a "king" or "queen"
+// after a letter is part of a longer word ("making", "kingoddess").
+std::string WordedFor(char sex, std::string_view text);
+
+// text as a box shows it to a god of this sex, without the box's leading blank.
+std::string ShownTo(const ChoiceKind& kind, char sex, std::string_view text);
+
+// The different texts, as the catalogue writes them and in pool order, that the other gods of
+// the first poolSize may offer gods[god] as wrong answers: no exclusion pair keeps them away, and
+// none reads like one of the god's own texts once worded for it (a player who ticks every true
+// box must not be told he was wrong).
+std::vector<std::string> WrongAnswerTexts(const ChoiceKind& kind, const TGods& gods, int poolSize,
+                                          int god);
+
+// How messages name a god: its Greek name, else its Roman one.
+std::string Describe(const TGod& god);

@@ -1,0 +1,117 @@
+#pragma once
+
+// One quiz of ten questions, without a window: the quiz type and the options it reads, the
+// question pool and which of its gods have been asked, the counters, the expected answer and the
+// phase the quiz is in. The window turns the player's clicks into calls of this class and its
+// results into captions, so every rule of a quiz can be played and tested here.
+
+#include "god.h"
+#include "questions.h"
+#include "quiz_type.h"
+#include "random_source.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int kQuestionsPerQuiz = 10;
+
+// Ready: the next press of the action button starts a quiz. AwaitingAnswer: a question is shown.
+// Answered: its verdict is shown and the next press asks the next question. Over: the quiz ended
+// or was cancelled, and only choosing a quiz type makes it ready again.
+enum class Phase { Ready, AwaitingAnswer, Answered, Over };
+
+// The title and texts of the boxes that end a quiz.
+inline constexpr std::string_view kQuizBoxTitle = "Gods quiz";
+inline constexpr std::string_view kQuizOverText =
+    "This quiz is over. You may use the \"Quiz\" menu items to try another one.";
+inline constexpr std::string_view kQuizCancelledText =
+    "The quiz has been terminated by the user. You may use the \"Quiz\" menu items to try another "
+    "one.";
+
+class QuizRun {
+  public:
+    // An empty catalogue: nothing can be asked until Load.
+    QuizRun();
+    // The catalogue, and the options as a player first finds them: quiz type 1, Greek names, the
+    // main gods only.
+    void Load(TGods gods);
+    // The generator seeded from the clock at start, or a scripted one in tests.
+    void SetRandomSource(std::unique_ptr<RandomSource> random);
+
+    // Options. They are for the player to change between quizzes (the window offers them only
+    // then); the quiz that starts next reads them.
+    void SetGodNames(std::string_view language);
+    void SetMainGodsOnly(bool mainGodsOnly);
+    const std::string& GodNames() const { return sGodNames; }
+    bool MainGodsOnly() const { return bMainGodsOnly; }
+    // The number of gods in use: the main gods, or the whole catalogue.
+    int GodsMax() const { return iGodsMax; }
+    // False from a quiz's start until it ends or is cancelled.
+    bool OptionsUsable() const { return bOptionsUsable; }
+
+    // A quiz-type command: the quiz that starts next is of this type. A quiz that runs is left
+    // unfinished, its counters and pool as they were until the next start.
+    void ChooseQuiz(QuizType type);
+    // Starts a quiz of the chosen type over its pool, with empty counters, and asks the first
+    // question. Only when Ready.
+    const Question& Start();
+    // The next question, from a god of the pool not asked yet. Only when Answered.
+    const Question& Next();
+    // Judges the player's answer against the expected one, byte for byte: nullopt stands for an
+    // answer that matches nothing (a typed name the catalogue's encoding cannot hold). Only when
+    // AwaitingAnswer. True when right; after the last question the quiz is Over.
+    bool Judge(const std::optional<std::string>& given);
+    // Ends the quiz early. Only when AwaitingAnswer or Answered.
+    void Cancel();
+
+    Phase State() const { return phase_; }
+    QuizType Type() const { return iQuiz; }
+    const QuizTypeRow& Row() const { return RowOf(iQuiz); }
+    const TGods& Gods() const { return aGods; }
+    int PoolSize() const { return iGodsQuiz; }
+    int God() const { return iGod; }
+    int Questions() const { return iQuestions; }
+    int QuestionNumber() const { return iQuestion; }
+    int Correct() const { return iCorrect; }
+    const std::string& Answer() const { return sAnswer; }
+    const std::vector<bool>& Done() const { return aGodsDone; }
+    // The question asked last (its caption, expected answer and choices).
+    const Question& Current() const { return question_; }
+    // Whether the last judged answer was right.
+    bool LastRight() const { return bLastRight; }
+
+    // The value column of the evaluation grid: questions judged, correct, false, success in per
+    // cent, each as GridNumber writes it; empty from a quiz's start until its first verdict.
+    const std::array<std::string, 4>& Evaluation() const { return evaluation_; }
+
+  private:
+    void SetUp();
+    const Question& Ask();
+
+    QuizType iQuiz = QuizType::Sex;
+    int iGodsMax = 0;
+    int iGodsQuiz = 0;
+    int iGod = 0;
+    int iQuestions = 0;
+    int iQuestion = 0;
+    int iCorrect = 0;
+    std::string sGodNames;
+    std::string sAnswer;
+    TGods aGods;
+    std::vector<bool> aGodsDone;
+    bool bMainGodsOnly = true;
+    bool bOptionsUsable = true;
+    bool bLastRight = false;
+    std::array<std::string, 4> evaluation_;
+    Phase phase_ = Phase::Ready;
+    Question question_;
+    std::unique_ptr<RandomSource> random_;
+};
+
+// Draws a pool index not yet done, marks it done and returns it. Throws std::logic_error when
+// every index is done.
+int DrawGod(std::vector<bool>& done, RandomSource& random);

@@ -1,0 +1,134 @@
+#include "quiz_type.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using enum QuizType;
+using enum AnswerControl;
+using enum PoolRule;
+
+constexpr std::array<QuizTypeRow, kQuizTypes> kRows{{
+    {Sex,
+     "Gods and goddesses.",
+     "Is this a god or a goddess?",
+     "Is this a god or a goddess?",
+     Radios,
+     {" God", " Goddess"},
+     {"m", "f"},
+     NameControls::None,
+     "",
+     GodsInUse,
+     &AskSex},
+    {Counterpart,
+     "Greek and Roman gods.",
+     "What is the Roman name of this god?",
+     "What is the Greek name of this god?",
+     Name,
+     {},
+     {},
+     NameControls::Counterpart,
+     "",
+     GodsInUse,
+     &AskCounterpart},
+    {Olympian,
+     "Olympian gods.",
+     "Is this an Olympian god?",
+     "Is this an Olympian god?",
+     Radios,
+     {" Olympian", " Not Olympian"},
+     {"O", "-"},
+     NameControls::None,
+     "",
+     WholeCatalogue,
+     &AskOlympian},
+    {Realms1,
+     "Gods and their realms (I).",
+     "Who is the god of these realms?",
+     "Who is the god of these realms?",
+     Name,
+     {},
+     {},
+     NameControls::Display,
+     "",
+     GodsInUse,
+     &AskRealms},
+    {Realms2,
+     "Gods and their realms (II).",
+     "Which of these realms are associated with this god?",
+     "Which of these realms are associated with this god?",
+     Boxes,
+     {},
+     {},
+     NameControls::None,
+     " Realm ",
+     GodsInUse,
+     &AskRealmChoices},
+    {Symbols1,
+     "Gods and their symbols (I).",
+     "Who is the god associated with these symbols?",
+     "Who is the god associated with these symbols?",
+     Name,
+     {},
+     {},
+     NameControls::Display,
+     "",
+     MainGods,
+     &AskSymbols},
+    {Symbols2,
+     "Gods and their symbols (II).",
+     "Which of these symbols are associated with this god?",
+     "Which of these symbols are associated with this god?",
+     Boxes,
+     {},
+     {},
+     NameControls::None,
+     " Symbol ",
+     MainGods,
+     &AskSymbolChoices},
+}};
+
+} // namespace
+
+std::span<const QuizTypeRow> QuizTypes() {
+    return kRows;
+}
+
+int Number(QuizType type) {
+    return static_cast<int>(type);
+}
+
+std::optional<QuizType> QuizTypeNumbered(int number) {
+    if (number < 1 || number > kQuizTypes)
+        return std::nullopt;
+    return static_cast<QuizType>(number);
+}
+
+const QuizTypeRow& RowOf(QuizType type) {
+    const int number = Number(type);
+    if (number < 1 || number > kQuizTypes)
+        throw std::out_of_range("no quiz type " + std::to_string(number));
+    return kRows[static_cast<std::size_t>(number - 1)];
+}
+
+int PoolSize(QuizType type, int godsMax, int catalogueSize) {
+    int size = godsMax;
+    switch (RowOf(type).pool) {
+    case GodsInUse:
+        break;
+    case WholeCatalogue:
+        size = catalogueSize;
+        break;
+    case MainGods:
+        size = kMainGods;
+        break;
+    }
+    return std::clamp(size, 0, std::max(catalogueSize, 0));
+}
+
+Question AskQuestion(QuizType type, const TGods& gods, int god, std::string_view godNames,
+                     int poolSize, RandomSource& random) {
+    return RowOf(type).ask({gods, god, godNames, poolSize, random});
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "questions.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The seven quizzes, numbered as the program has always numbered them.
+enum class QuizType { Sex = 1, Counterpart, Olympian, Realms1, Realms2, Symbols1, Symbols2 };
+
+inline constexpr int kQuizTypes = 7;
+
+// How the player answers.
+enum class AnswerControl { Radios, Name, Boxes };
+// Which names the names list offers: the counterpart names (the Greek name is shown and the
+// Roman one asked for, or the reverse) or the names shown.
+enum class NameControls { None, Counterpart, Display };
+// Which gods a quiz asks about: the gods in use ("Main gods only" decides), the whole catalogue,
+// or the main gods whatever the option says.
+enum class PoolRule { GodsInUse, WholeCatalogue, MainGods };
+
+// Everything that differs from one quiz type to another. A new quiz is a new row and its question
+// function.
+struct QuizTypeRow {
+    QuizType type;
+    std::string_view title;
+    std::string_view question;      // before the first question, with Greek display names
+    std::string_view questionRoman; // the same with Roman display names
+    AnswerControl answer;
+    std::array<std::string_view, 2> radioCaptions; // Radios: the two buttons' captions
+    std::array<std::string_view, 2> radioAnswers;  // Radios: the answer each button gives
+    NameControls names;
+    std::string_view choiceWord; // Boxes: " Realm " / " Symbol ", before the box's number
+    PoolRule pool;
+    Question (*ask)(const QuestionContext&);
+};
+
+std::span<const QuizTypeRow> QuizTypes();
+const QuizTypeRow& RowOf(QuizType type);
+
+int Number(QuizType type);
+// The type with this number, if there is one.
+std::optional<QuizType> QuizTypeNumbered(int number);
+
+// The size of a quiz's question pool: never more than the catalogue holds.
+int PoolSize(QuizType type, int godsMax, int catalogueSize);
+
+// The question about gods[god] under the display-names option godNames, in a quiz whose pool is
+// the first poolSize gods.
+Question AskQuestion(QuizType type, const TGods& gods, int god, std::string_view godNames,
+                     int poolSize, RandomSource& random);
