@@ -1,8 +1,9 @@
 #include "catalogue_limits.h"
+#include "choice_kind.h"
 #include "choices.h"
 #include "fuzz_check.h"
 #include "god_name.h"
-#include "questions.h"
+#include "quiz_type.h"
 #include "read_gods.h"
 
 #include <algorithm>
@@ -48,59 +49,43 @@ class ByteSource : public RandomSource {
     std::uint64_t state_ = 0xcbf29ce484222325ull;
 };
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+// The captions a god's own texts show on its boxes.
+std::vector<std::string> OwnCaptions(const ChoiceKind& kind, const TGod& god) {
+    std::vector<std::string> captions;
+    for (const auto& text : kind.texts(god))
+        captions.push_back(" " + ShownTo(kind, god.Sex, text));
+    return captions;
 }
 
-// Rewording a caption for the god's sex only trades "god" for "goddess" and "king" for "queen"
-// (or back), so two texts that agree once both are folded to one form may be the same realm.
-std::string Folded(std::string text) {
-    ReplaceAll(text, "goddess", "god");
-    ReplaceAll(text, "queen", "king");
-    return text;
+bool Holds(const std::vector<std::string>& captions, const std::string& caption) {
+    return std::find(captions.begin(), captions.end(), caption) != captions.end();
 }
 
-bool OneOf(const std::string& caption, const std::vector<std::string>& texts, bool folded) {
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
-        return folded ? Folded(caption) == Folded(" " + text) : caption == " " + text;
-    });
-}
-
-using Texts = const std::vector<std::string>& (*)(const TGod&);
-const std::vector<std::string>& RealmsOf(const TGod& god) {
-    return god.Realms;
-}
-const std::vector<std::string>& SymbolsOf(const TGod& god) {
-    return god.Symbols;
-}
-
-void CheckChoices(const ChoiceSet& set, const TGods& gods, int poolSize, int god, Texts texts,
-                  bool reworded) {
+// A box holds a "1" exactly where it shows one of the asked god's own texts; every other box
+// shows, worded for the god, a text that another god of the pool may offer it.
+void CheckChoices(const ChoiceSet& set, const TGods& gods, int poolSize, int god,
+                  const ChoiceKind& kind) {
     const auto& pattern = set.pattern;
     FUZZ_REQUIRE(pattern.size() == 6);
     FUZZ_REQUIRE(pattern.find_first_not_of("01") == std::string::npos);
     FUZZ_REQUIRE(pattern.find('1') != std::string::npos);
     FUZZ_REQUIRE(pattern[5] == '0' || pattern == "000001");
 
-    const auto& own = texts(gods[static_cast<std::size_t>(god)]);
+    const TGod& asked = gods[static_cast<std::size_t>(god)];
+    const auto own = OwnCaptions(kind, asked);
     FUZZ_REQUIRE(static_cast<std::size_t>(std::count(pattern.begin(), pattern.begin() + 5, '1')) <=
                  own.size());
+    std::vector<std::string> wrong;
+    for (const auto& text : WrongAnswerTexts(kind, gods, poolSize, god))
+        wrong.push_back(" " + ShownTo(kind, asked.Sex, text));
     for (std::size_t box = 0; box < 5; ++box) {
         const auto& caption = set.captions[box];
-        if (pattern[box] == '1') {
-            FUZZ_REQUIRE(OneOf(caption, own, reworded));
-            continue;
-        }
-        // A wrong answer is some other god's text of the pool.
-        bool offered = false;
-        for (int k = 0; k < poolSize && !offered; ++k)
-            offered =
-                k != god && OneOf(caption, texts(gods[static_cast<std::size_t>(k)]), reworded);
-        if (!offered)
-            std::fprintf(stderr, "god %d, pool %d, box %zu: \"%s\"\n", god, poolSize, box + 1,
-                         caption.c_str());
-        FUZZ_REQUIRE(offered);
+        const bool right = pattern[box] == '1';
+        if (right != Holds(own, caption) || (!right && !Holds(wrong, caption)))
+            std::fprintf(stderr, "god %d, pool %d, box %zu (%c): \"%s\"\n", god, poolSize, box + 1,
+                         pattern[box], caption.c_str());
+        FUZZ_REQUIRE(right == Holds(own, caption));
+        FUZZ_REQUIRE(right || Holds(wrong, caption));
     }
 }
 
@@ -113,7 +98,7 @@ void CheckQuestion(int quizType, const TGods& gods, int god, std::string_view la
                    int poolSize, RandomSource& random) {
     Question question;
     try {
-        question = AskQuestion(quizType, gods, god, language, poolSize, random);
+        question = AskQuestion(*QuizTypeNumbered(quizType), gods, god, language, poolSize, random);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quiz %d, god %d, pool %d: %s\n", quizType, god, poolSize,
                      error.what());
@@ -141,8 +126,8 @@ void CheckQuestion(int quizType, const TGods& gods, int god, std::string_view la
     case 5:
     case 7:
         FUZZ_REQUIRE(question.answer == question.choices->pattern);
-        CheckChoices(*question.choices, gods, poolSize, god, quizType == 5 ? RealmsOf : SymbolsOf,
-                     quizType == 5);
+        CheckChoices(*question.choices, gods, poolSize, god,
+                     quizType == 5 ? RealmKind() : SymbolKind());
         break;
     }
 }
@@ -173,17 +158,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int count = static_cast<int>(gods.size());
     for (const int pool : {kMainGods, count}) {
         for (int god = 0; god < pool; ++god)
-            CheckChoices(RealmChoices(gods, pool, god, random), gods, pool, god, RealmsOf, true);
+            CheckChoices(RealmChoices(gods, pool, god, random), gods, pool, god, RealmKind());
         if (pool == count)
             break;
     }
     for (int god = 0; god < kMainGods; ++god)
-        CheckChoices(SymbolChoices(gods, kMainGods, god, random), gods, kMainGods, god, SymbolsOf,
-                     false);
+        CheckChoices(SymbolChoices(gods, kMainGods, god, random), gods, kMainGods, god,
+                     SymbolKind());
 
     for (int quizType = 1; quizType <= 7; ++quizType)
         for (const int godsMax : {kMainGods, count}) {
-            const int pool = PoolSize(quizType, godsMax, count);
+            const int pool = PoolSize(*QuizTypeNumbered(quizType), godsMax, count);
             FUZZ_REQUIRE(pool == (quizType == 3                    ? count
                                   : quizType == 6 || quizType == 7 ? kMainGods
                                                                    : godsMax));
