@@ -1,9 +1,14 @@
 #include "catalogue_limits.h"
 #include "catalogue_lines.h"
+#include "choice_kind.h"
+#include "read_gods.h"
 
 #include "test_printing.h"
 
 #include <QTest>
+
+#include <random>
+#include <set>
 
 Q_DECLARE_METATYPE(std::vector<CatalogueProblem>)
 
@@ -31,6 +36,7 @@ class TestCatalogueLimits : public QObject {
     void limits_data();
     void limits();
     void entriesWithoutLineNumbers();
+    void countsMatchTheWrongAnswersOffered();
 };
 
 void TestCatalogueLimits::limits_data() {
@@ -107,6 +113,70 @@ void TestCatalogueLimits::entriesWithoutLineNumbers() {
     QCOMPARE(
         CheckLimits(gods),
         (Problems{{0, "entry 4: R3 has no realm; every god needs 1 to 5 for the realms quiz"}}));
+}
+
+// The check counts the wrong answers each god can be offered in one pass over the catalogue;
+// WrongAnswerTexts lists them god by god. On catalogues full of shared texts, texts worded for
+// the other sex, and the gods of the exclusion pairs, the two must agree on every god.
+void TestCatalogueLimits::countsMatchTheWrongAnswersOffered() {
+    const char* const names[] = {"Zeus",    "Hera",  "Eros",   "Aphrodite", "Apollo",
+                                 "Artemis", "Hades", "Hermes", "Hestia",    "Hephaestus"};
+    const char* const realms[] = {"war",
+                                  "love",
+                                  "goddess of war",
+                                  "god of love",
+                                  "queen of the gods",
+                                  "king of the gods",
+                                  "the sea",
+                                  "messenger of the gods",
+                                  "goddess of love"};
+    const char* const symbols[] = {
+        "torch", "bow and arrow", "bow and arrows", "helmet", "invisibility helmet", "fire", "lyre",
+        "owl"};
+    std::mt19937 random(2026);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int problemsSeen = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> lines;
+        const int count = 14 + pick(4);
+        for (int i = 0; i < count; ++i) {
+            const auto join = [&](const char* const* words, int size) {
+                std::string text = words[pick(size)];
+                for (int more = pick(3); more > 0; --more)
+                    text += std::string(", ") + words[pick(size)];
+                return text;
+            };
+            const std::string greek = pick(2) ? names[pick(10)] : "G" + std::to_string(i);
+            lines.push_back(Line("R" + std::to_string(i), greek, pick(2) ? 'm' : 'f',
+                                 join(realms, 9), 'O', join(symbols, 8)));
+        }
+        std::vector<int> numbers;
+        const TGods gods = ReadGodsFromBytes(fixture::Catalogue(lines), "gods.txt", &numbers);
+        std::set<std::pair<int, std::string>> expected, found;
+        const auto expect = [&](const ChoiceKind& kind, int god, int pool) {
+            const auto n = WrongAnswerTexts(kind, gods, pool, god).size();
+            if (n >= 5)
+                return;
+            const std::string what = n == 1 ? std::string(kind.singular) : std::string(kind.plural);
+            expected.insert({numbers[static_cast<std::size_t>(god)],
+                             "offer " + Describe(gods[static_cast<std::size_t>(god)]) + " only " +
+                                 std::to_string(n) + " " + what});
+        };
+        for (int god = 0; god < count; ++god) {
+            expect(RealmKind(), god, god < 14 ? 14 : count);
+            if (god < 14)
+                expect(SymbolKind(), god, 14);
+        }
+        for (const auto& problem : CheckLimits(gods, numbers)) {
+            const auto at = problem.reason.find("offer ");
+            const auto end = problem.reason.find(" to show as wrong answers");
+            if (at != std::string::npos && end != std::string::npos)
+                found.insert({problem.line, problem.reason.substr(at, end - at)});
+        }
+        problemsSeen += static_cast<int>(found.size());
+        QCOMPARE(found, expected);
+    }
+    QVERIFY2(problemsSeen > 100, std::to_string(problemsSeen).c_str());
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueLimits)

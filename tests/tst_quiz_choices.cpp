@@ -1,5 +1,6 @@
 #include "catalogue_limits.h"
 #include "catalogue_lines.h"
+#include "choice_kind.h"
 #include "choices.h"
 #include "read_gods.h"
 
@@ -75,6 +76,23 @@ const TGods& SymbolGods() {
     return gods;
 }
 
+// Gods that share texts, as real catalogues do: a realm written for a god and for a goddess, one
+// written twice for goddesses, a symbol held by three.
+enum SharingGod { kAres, kAthenaW, kArtemisM, kSelene, kHecate, kEris, kApolloL, kHermesL };
+const TGods& SharingGods() {
+    static const TGods gods{
+        God("Ares", 'm', {"god of war", "god of courage"}, {"spear", "helmet"}),
+        God("Athena", 'f', {"goddess of war", "goddess of wisdom"}, {"helmet", "owl"}),
+        God("Artemis", 'f', {"goddess of the hunt", "goddess of the moon"}, {"torch", "bow"}),
+        God("Selene", 'f', {"goddess of the moon"}, {"torch", "chariot"}),
+        God("Hecate", 'f', {"goddess of magic"}, {"torch", "key"}),
+        God("Eris", 'f', {"goddess of strife"}, {"apple"}),
+        God("Apollo", 'm', {"god of music"}, {"lyre", "bow"}),
+        God("Hermes", 'm', {"god of trade"}, {"lyre", "caduceus"}),
+    };
+    return gods;
+}
+
 Ints Join(std::initializer_list<Ints> parts) {
     Ints all;
     for (const auto& part : parts)
@@ -102,6 +120,10 @@ class TestQuizChoices : public QObject {
     void tooFewTexts();
     void randomizedProperties_data();
     void randomizedProperties();
+    void sharedTexts_data();
+    void sharedTexts();
+    void sharedTextsNeverWrong_data();
+    void sharedTextsNeverWrong();
 };
 
 // Each script lists the draws in order: per candidate a god, then (if it has any) a text of
@@ -467,6 +489,104 @@ void TestQuizChoices::randomizedProperties() {
         for (int r = 0; r < 3; ++r)
             expectedCounts.insert(std::min(r, static_cast<int>(own.size())));
         QCOMPARE(rightCounts, expectedCounts);
+    }
+}
+
+// A wrong answer is drawn again when, worded for the asked god, it reads like one of the god's
+// own texts; a text that reads differently for this god stays.
+void TestQuizChoices::sharedTexts_data() {
+    QTest::addColumn<bool>("symbols");
+    QTest::addColumn<int>("god");
+    QTest::addColumn<Ints>("script");
+    QTest::addColumn<Strings>("captions");
+    QTest::addColumn<std::string>("pattern");
+    QTest::addColumn<int>("used");
+
+    const Ints realmTail{kEris, 0, kHermesL, 0, kHecate, 0, kApolloL, 0};
+    QTest::addRow("a goddess's war reads like the god's own")
+        << false << int(kAres) << Join({{kAthenaW, 0, kAthenaW, 1}, realmTail, {0}})
+        << Strings{" god of wisdom", " god of strife", " god of trade", " god of magic",
+                   " god of music"}
+        << std::string("000001") << 13;
+    QTest::addRow("a god's war reads like the goddess's own")
+        << false << int(kAthenaW) << Join({{kAres, 0, kAres, 1}, realmTail, {0}})
+        << Strings{" goddess of courage", " goddess of strife", " goddess of trade",
+                   " goddess of magic", " goddess of music"}
+        << std::string("000001") << 13;
+    QTest::addRow("the moon of another goddess")
+        << false << int(kArtemisM) << Join({{kSelene, 0}, realmTail, {kAthenaW, 1, 0}})
+        << Strings{" goddess of strife", " goddess of trade", " goddess of magic",
+                   " goddess of music", " goddess of wisdom"}
+        << std::string("000001") << 13;
+    QTest::addRow("a god's war is a wrong answer for a goddess of strife")
+        << false << int(kEris)
+        << Ints{kAres, 0, kHermesL, 0, kHecate, 0, kApolloL, 0, kAthenaW, 1, 1, 2}
+        << Strings{" goddess of war", " goddess of trade", " goddess of strife",
+                   " goddess of music", " goddess of wisdom"}
+        << std::string("001000") << 12;
+    const Ints symbolTail{kHermesL, 1, kHecate, 1, kEris, 0, kSelene, 1};
+    QTest::addRow("a torch that three goddesses hold")
+        << true << int(kSelene)
+        << Join({{kArtemisM, 0, kHecate, 0, kHermesL, 1, kHecate, 1},
+                 {kEris, 0, kAres, 0, kAthenaW, 1, 0}})
+        << Strings{" caduceus", " key", " apple", " spear", " owl"} << std::string("000001") << 15;
+    QTest::addRow("lyre and bow of other gods, and the god's own on two boxes")
+        << true << int(kApolloL)
+        << Join({{kHermesL, 0, kArtemisM, 1}, symbolTail, {kAres, 0, 3, 0, 4}})
+        << Strings{" lyre", " key", " apple", " chariot", " bow"} << std::string("100010") << 17;
+}
+
+void TestQuizChoices::sharedTexts() {
+    QFETCH(bool, symbols);
+    QFETCH(int, god);
+    QFETCH(Ints, script);
+    QFETCH(Strings, captions);
+    QFETCH(std::string, pattern);
+    QFETCH(int, used);
+    script.insert(script.end(), {0, 0, 0});
+    ScriptedSource random(script);
+    const TGods& gods = SharingGods();
+    const int pool = static_cast<int>(gods.size());
+    const ChoiceSet set =
+        symbols ? SymbolChoices(gods, pool, god, random) : RealmChoices(gods, pool, god, random);
+    QCOMPARE(Captions(set), captions);
+    QCOMPARE(set.pattern, pattern);
+    QCOMPARE(random.Used(), static_cast<std::size_t>(used));
+}
+
+void TestQuizChoices::sharedTextsNeverWrong_data() {
+    QTest::addColumn<bool>("symbols");
+    QTest::addRow("realms") << false;
+    QTest::addRow("symbols") << true;
+}
+
+// Whatever is drawn, a box shows one of the asked god's own captions exactly where the pattern
+// holds a "1", so a player who ticks every true box is right.
+void TestQuizChoices::sharedTextsNeverWrong() {
+    QFETCH(bool, symbols);
+    const TGods& gods = SharingGods();
+    const ChoiceKind& kind = symbols ? SymbolKind() : RealmKind();
+    for (int pool : {6, 8}) {
+        for (int god = 0; god < pool; ++god) {
+            const TGod& asked = gods[static_cast<std::size_t>(god)];
+            std::set<std::string> own, wrong;
+            for (const auto& text : kind.texts(asked))
+                own.insert(" " + ShownTo(kind, asked.Sex, text));
+            for (const auto& text : WrongAnswerTexts(kind, gods, pool, god))
+                wrong.insert(" " + ShownTo(kind, asked.Sex, text));
+            for (std::uint32_t seed = 0; seed < 300; ++seed) {
+                MersenneSource random(seed * 31 + static_cast<std::uint32_t>(god));
+                const ChoiceSet set = symbols ? SymbolChoices(gods, pool, god, random)
+                                              : RealmChoices(gods, pool, god, random);
+                for (std::size_t box = 0; box < 5; ++box) {
+                    const std::string& caption = set.captions[box];
+                    const std::string where = asked.GreekName + " seed " + std::to_string(seed) +
+                                              " " + set.pattern + caption;
+                    QVERIFY2((set.pattern[box] == '1') == (own.count(caption) == 1), where.c_str());
+                    QVERIFY2(set.pattern[box] == '1' || wrong.count(caption) == 1, where.c_str());
+                }
+            }
+        }
     }
 }
 
