@@ -1,0 +1,165 @@
+#include "catalogue_lines.h"
+#include "window_fixture.h"
+
+using fixture::Line;
+
+namespace {
+
+// One catalogue text in both encodings a catalogue may come in.
+struct Text {
+    std::string windows1252;
+    std::string utf8;
+    const std::string& In(bool utf8File) const { return utf8File ? utf8 : windows1252; }
+};
+
+const Text kVenus{"V\xe9nus", "V\xc3\xa9nus"};
+const Text kAphrodite{"Aphrod\xeete", "Aphrod\xc3\xaete"};
+const Text kLove{"love and beaut\xe9", "love and beaut\xc3\xa9"};
+const Text kCeres{"C\xe9r\xe8s", "C\xc3\xa9r\xc3\xa8s"};
+const Text kDemeter{"D\xe9m\xe9ter", "D\xc3\xa9m\xc3\xa9ter"};
+// 0x92 is a quotation mark in Windows-1252, a C1 control in Latin-1.
+const Text kSea{"the sea\x92s depths", "the sea\xe2\x80\x99s depths"};
+
+constexpr int kVenusAt = 3;
+constexpr int kNeptuneAt = 5;
+constexpr int kCeresAt = 7;
+
+// A catalogue with accented names and texts, in either encoding, with CR LF line ends (as the
+// older editors that wrote Windows-1252 files saved them).
+std::string Catalogue(bool utf8, const std::string& end) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 14; ++i) {
+        const auto n = std::to_string(i);
+        lines.push_back(Line("Roman" + n, "Greek" + n, i % 2 ? 'f' : 'm', "place " + n, 'O',
+                             "thing " + n + ", mark " + n));
+    }
+    lines[kVenusAt] =
+        Line(kVenus.In(utf8), kAphrodite.In(utf8), 'f', kLove.In(utf8), 'O', "dove, myrtle");
+    lines[kNeptuneAt] = Line("Neptune", "Poseidon", 'm', kSea.In(utf8), 'O', "trident");
+    lines[kCeresAt] = Line(kCeres.In(utf8), kDemeter.In(utf8), 'f', "harvest", 'O', "sheaf");
+    std::string text;
+    for (const auto& line : lines)
+        text += line + end;
+    return text;
+}
+
+} // namespace
+
+class TestCatalogueEncoding : public QObject {
+    Q_OBJECT
+  private slots:
+    void shownAndAnswered_data();
+    void shownAndAnswered();
+    void encodingOfTheWholeFile_data();
+    void encodingOfTheWholeFile();
+    void textsBothWays();
+};
+
+void TestCatalogueEncoding::shownAndAnswered_data() {
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QString>("end");
+    QTest::addRow("Windows-1252, CR LF") << false << QStringLiteral("\r\n");
+    QTest::addRow("UTF-8, LF") << true << QStringLiteral("\n");
+}
+
+// Names, questions and choices show the letters the file means, and a name is judged right
+// whether it is picked from the list or typed.
+void TestCatalogueEncoding::shownAndAnswered() {
+    QFETCH(bool, utf8);
+    QFETCH(QString, end);
+    const std::string data = Catalogue(utf8, end.toStdString());
+    WindowFixture f(&data);
+    QVERIFY(f.window->CatalogueLoaded());
+    QCOMPARE(f.window->Encoding().Kind(),
+             utf8 ? CatalogueText::Encoding::Utf8 : CatalogueText::Encoding::Windows1252);
+    QCOMPARE(f.window->Run().Gods()[kVenusAt].RomanName, kVenus.In(utf8));
+    auto& ui = f.ui();
+
+    // The names list: Roman names, sorted by their bytes, so the accented ones come last.
+    f.window->SetRandomSource(std::make_unique<ScriptedSource>(std::vector<int>{kVenusAt}));
+    f.Trigger("mQuizCounterpart");
+    QCOMPARE(ui.cobNames->itemText(ui.cobNames->count() - 1), QStringLiteral("V\u00e9nus"));
+    QVERIFY(ui.cobNames->findText(QStringLiteral("C\u00e9r\u00e8s")) >= 0);
+    f.Press();
+    QCOMPARE(ui.laQuestion->text(), QStringLiteral("What is the Roman name of Aphrod\u00eete?"));
+    ui.cobNames->setCurrentIndex(ui.cobNames->findText(QStringLiteral("V\u00e9nus")));
+    f.Press();
+    QCOMPARE(ui.edEval->text(), QStringLiteral("This is correct!"));
+
+    // Typed: the letters of the screen, turned into the file's bytes.
+    f.window->SetRandomSource(std::make_unique<ScriptedSource>(std::vector<int>{kCeresAt}));
+    f.Trigger("mOptionsInputManual");
+    f.Trigger("mQuizRealms1");
+    f.Press();
+    QCOMPARE(ui.laQuestion->text(), QStringLiteral("Who is the harvest?"));
+    ui.edName->setText(QStringLiteral("D\u00e9m\u00e9ter"));
+    f.Press();
+    QCOMPARE(ui.edEval->text(), QStringLiteral("This is correct!"));
+
+    // A letter the file's encoding has no place for cannot match a name of it.
+    f.window->SetRandomSource(std::make_unique<ScriptedSource>(std::vector<int>{kVenusAt}));
+    f.Trigger("mQuizRealms1");
+    f.Press();
+    QCOMPARE(ui.laQuestion->text(), QStringLiteral("Who is the love and beaut\u00e9?"));
+    ui.edName->setText(QStringLiteral("Aphrod\u012bte"));
+    f.Press();
+    QCOMPARE(ui.edEval->text(), QStringLiteral("This is false!"));
+
+    // Realm captions: the whole choice set, shown to the god of the sea.
+    f.window->SetRandomSource(std::make_unique<ScriptedSource>(
+        std::vector<int>{kNeptuneAt, kVenusAt, 0, kVenusAt, 1, 1, 0, 2, 0, 4, 0, 1, 4}));
+    f.Trigger("mQuizRealms2");
+    f.Press();
+    QCOMPARE(ui.cbAnswer1->text(), QStringLiteral(" god of love"));
+    QCOMPARE(ui.cbAnswer2->text(), QStringLiteral(" god of beaut\u00e9"));
+    QCOMPARE(ui.cbAnswer5->text(), QStringLiteral(" god of the sea\u2019s depths"));
+    f.window->AnswerBox(5)->setChecked(true);
+    f.Press();
+    QCOMPARE(ui.edEval->text(), QStringLiteral("This is correct!"));
+}
+
+void TestCatalogueEncoding::encodingOfTheWholeFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::addRow("plain ASCII") << QByteArray("Zeus, Hera") << true;
+    QTest::addRow("UTF-8 letters") << QByteArray("H\xc3\xa9ra \xe2\x80\x99") << true;
+    QTest::addRow("a lone Latin-1 letter") << QByteArray("H\xe9ra") << false;
+    // One stray byte decides for the whole file, so its other texts do not change meaning.
+    QTest::addRow("UTF-8 but for one byte") << QByteArray("H\xc3\xa9ra, V\xe9nus") << false;
+    QTest::addRow("a cut UTF-8 sequence at the end") << QByteArray("H\xc3") << false;
+    QTest::addRow("an overlong form") << QByteArray("\xc0\xaf") << false;
+    QTest::addRow("an encoded surrogate") << QByteArray("\xed\xa0\x80") << false;
+}
+
+void TestCatalogueEncoding::encodingOfTheWholeFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QCOMPARE(CatalogueText::Of(std::string_view(bytes.constData(), bytes.size())).Kind(),
+             utf8 ? CatalogueText::Encoding::Utf8 : CatalogueText::Encoding::Windows1252);
+}
+
+// Every byte of a Windows-1252 file shows as some character and is typed back as itself; what
+// Windows-1252 cannot hold, nothing typed can match.
+void TestCatalogueEncoding::textsBothWays() {
+    const CatalogueText windows(CatalogueText::Encoding::Windows1252);
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    const QString shown = windows.Decode(all);
+    QCOMPARE(shown.size(), qsizetype(255));
+    QCOMPARE(shown[0x80 - 1], QChar(0x20AC));
+    QCOMPARE(shown[0x92 - 1], QChar(0x2019));
+    QCOMPARE(shown[0xE9 - 1], QChar(0xE9));
+    QCOMPARE(windows.Encode(shown), std::optional<std::string>(all));
+    QCOMPARE(windows.Encode(QStringLiteral("V\u00e9nus \u20ac")),
+             std::optional<std::string>("V\xe9nus \x80"));
+    QCOMPARE(windows.Encode(QStringLiteral("Aphrod\u012bte")), std::nullopt);
+    QCOMPARE(windows.Encode(QStringLiteral("\U0001F531")), std::nullopt);
+
+    const CatalogueText utf8(CatalogueText::Encoding::Utf8);
+    QCOMPARE(utf8.Decode("V\xc3\xa9nus"), QStringLiteral("V\u00e9nus"));
+    QCOMPARE(utf8.Encode(QStringLiteral("V\u00e9nus")), std::optional<std::string>("V\xc3\xa9nus"));
+}
+
+QTEST_MAIN(TestCatalogueEncoding)
+#include "tst_catalogue_encoding.moc"
