@@ -573,12 +573,12 @@ void TestMonkey::optionsChosenAfterTheQuizCommand_data() {
     QTest::addColumn<bool>("typed");
     QTest::addColumn<QStringList>("names");
 
-    const QStringList greekMain{"Aphrodite", "Apollo", "Ares",     "Artemis",    "Athena",
-                                "Demeter",   "Eros",   "Hades",    "Hephaestus", "Hera",
-                                "Hermes",    "Hestia", "Poseidon", "Zeus"};
-    const QStringList romanMain{"Apollo",  "Ceres", "Cupid",   "Diana",   "Juno",
-                                "Jupiter", "Mars",  "Mercury", "Minerva", "Neptune",
-                                "Pluto",   "Venus", "Vesta",   "Vulcan"};
+    const QStringList greekMain{"Aphrodite", "Apollo",   "Ares",     "Artemis",    "Athena",
+                                "Demeter",   "Dionysus", "Hades",    "Hephaestus", "Hera",
+                                "Hermes",    "Hestia",   "Poseidon", "Zeus"};
+    const QStringList romanMain{"Apollo",  "Bacchus", "Ceres",   "Diana",   "Juno",
+                                "Jupiter", "Mars",    "Mercury", "Minerva", "Neptune",
+                                "Pluto",   "Venus",   "Vesta",   "Vulcan"};
     QTest::addRow("typing chosen after quiz 4") << "mQuizRealms1"
                                                 << "mOptionsInputManual" << true << QStringList{};
     QTest::addRow("Roman names chosen after quiz 6") << "mQuizSymbols1"

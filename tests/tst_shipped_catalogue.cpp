@@ -1,34 +1,129 @@
 #include "catalogue_limits.h"
+#include "choice_kind.h"
 #include "read_gods.h"
 
+#include <QFile>
 #include <QTest>
 
-// The catalogue that ships with the program must load and be sound for every quiz.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const TGods& Shipped(std::vector<int>* lines = nullptr) {
+    static std::vector<int> numbers;
+    static const TGods gods = ReadGodsFromFile(MYTHORA_DATA_DIR "/gods.txt", &numbers);
+    if (lines)
+        *lines = numbers;
+    return gods;
+}
+
+int IndexOf(const TGods& gods, const std::string& greekName) {
+    const auto found = std::find_if(gods.begin(), gods.end(),
+                                    [&](const TGod& god) { return god.GreekName == greekName; });
+    return found == gods.end() ? -1 : static_cast<int>(found - gods.begin());
+}
+
+} // namespace
+
+// The catalogue that ships with the program must load, be sound for every quiz, and never make
+// the quiz call a true statement false.
 class TestShippedCatalogue : public QObject {
     Q_OBJECT
   private slots:
-    void loadsAndPassesTheLimits() {
-        std::vector<int> lines;
-        const TGods gods = ReadGodsFromFile(MYTHORA_DATA_DIR "/gods.txt", &lines);
-        QVERIFY2(gods.size() >= 39, qPrintable(QString::number(gods.size())));
-        std::string report;
-        for (const auto& problem : CheckLimits(gods, lines))
-            report += problem.Text() + "\n";
-        QVERIFY2(report.empty(), report.c_str());
-
-        const char* main[] = {"Zeus",   "Hera",    "Poseidon", "Demeter",   "Athena",
-                              "Apollo", "Artemis", "Ares",     "Aphrodite", "Hephaestus",
-                              "Hermes", "Hestia",  "Hades",    "Eros"};
-        for (int i = 0; i < 14; ++i) {
-            QCOMPARE(gods[i].GreekName, std::string(main[i]));
-            QCOMPARE(gods[i].Olympian, i < 12 ? 'O' : '-');
-        }
-        for (const auto& god : gods) {
-            QVERIFY2(god.Sex == 'm' || god.Sex == 'f', god.GreekName.c_str());
-            QVERIFY2(god.Olympian == 'O' || god.Olympian == '-', god.GreekName.c_str());
-        }
-    }
+    void loadsAndPassesTheLimits();
+    void trueTextsAreNeverWrongAnswers_data();
+    void trueTextsAreNeverWrongAnswers();
 };
+
+void TestShippedCatalogue::loadsAndPassesTheLimits() {
+    std::vector<int> lines;
+    const TGods& gods = Shipped(&lines);
+    QVERIFY2(gods.size() >= 45, qPrintable(QString::number(gods.size())));
+    std::string report;
+    for (const auto& problem : CheckLimits(gods, lines))
+        report += problem.Text() + "\n";
+    QVERIFY2(report.empty(), report.c_str());
+
+    // The main gods are the twelve Olympians (Hestia and Dionysus both counted, as the ancient
+    // lists differ), then Hades and Dionysus.
+    const char* main[] = {"Zeus",   "Hera",    "Poseidon", "Demeter",   "Athena",
+                          "Apollo", "Artemis", "Ares",     "Aphrodite", "Hephaestus",
+                          "Hermes", "Hestia",  "Hades",    "Dionysus"};
+    for (int i = 0; i < 14; ++i) {
+        QCOMPARE(gods[i].GreekName, std::string(main[i]));
+        QCOMPARE(gods[i].Olympian, gods[i].GreekName == "Hades" ? '-' : 'O');
+    }
+    for (const char* name : {"Eros", "Persephone", "Nemesis", "Hecate"})
+        QVERIFY2(IndexOf(gods, name) >= 14, name);
+    QCOMPARE(gods[static_cast<std::size_t>(IndexOf(gods, "Hecate"))].RomanName,
+             std::string("Hecate"));
+    for (std::size_t i = 14; i < gods.size(); ++i)
+        QVERIFY2(gods[i].Olympian == '-', gods[i].GreekName.c_str());
+}
+
+// data/true_elsewhere.tsv lists the texts that are true of more than the god who carries them,
+// with every god of whom each is true.
+void TestShippedCatalogue::trueTextsAreNeverWrongAnswers_data() {
+    QTest::addColumn<bool>("symbol");
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<QStringList>("gods");
+    QFile file(QStringLiteral(MYTHORA_DATA_DIR "/true_elsewhere.tsv"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    int rows = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList columns = line.split(QLatin1Char('\t'));
+        QVERIFY2(columns.size() == 3, qPrintable(line));
+        QVERIFY2(columns[0] == QLatin1String("realm") || columns[0] == QLatin1String("symbol"),
+                 qPrintable(line));
+        QStringList gods = columns[2].split(QLatin1Char(','));
+        for (auto& god : gods)
+            god = god.trimmed();
+        QTest::addRow("%s %s", qPrintable(columns[0]), qPrintable(columns[1]))
+            << (columns[0] == QLatin1String("symbol")) << columns[1].toStdString() << gods;
+        ++rows;
+    }
+    QVERIFY(rows > 0);
+}
+
+// Each such text is a phrase of one of the gods named, and whichever of them is asked, under
+// any pool its quiz may use, the text is never among the wrong answers it can be offered.
+void TestShippedCatalogue::trueTextsAreNeverWrongAnswers() {
+    QFETCH(bool, symbol);
+    QFETCH(std::string, text);
+    QFETCH(QStringList, gods);
+    const TGods& catalogue = Shipped();
+    const ChoiceKind& kind = symbol ? SymbolKind() : RealmKind();
+    const int all = static_cast<int>(catalogue.size());
+
+    bool carried = false;
+    for (const QString& name : gods) {
+        const int god = IndexOf(catalogue, name.toStdString());
+        QVERIFY2(god >= 0, qPrintable(name + QStringLiteral(" is not in the catalogue")));
+        const TGod& asked = catalogue[static_cast<std::size_t>(god)];
+        const auto& own = kind.texts(asked);
+        carried = carried || std::find(own.begin(), own.end(), text) != own.end();
+
+        std::vector<int> pools;
+        if (god < kMainGods)
+            pools.push_back(kMainGods);
+        if (!symbol)
+            pools.push_back(all);
+        const std::string shown = ShownTo(kind, asked.Sex, text);
+        for (const int pool : pools)
+            for (const auto& wrong : WrongAnswerTexts(kind, catalogue, pool, god))
+                QVERIFY2(ShownTo(kind, asked.Sex, wrong) != shown,
+                         qPrintable(name + QStringLiteral(" is offered \"") +
+                                    QString::fromStdString(shown) +
+                                    QStringLiteral("\" as a wrong answer (from \"") +
+                                    QString::fromStdString(wrong) + QStringLiteral("\")")));
+    }
+    QVERIFY2(carried, "no god of the row carries the text");
+}
 
 QTEST_GUILESS_MAIN(TestShippedCatalogue)
 #include "tst_shipped_catalogue.moc"
