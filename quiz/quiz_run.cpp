@@ -45,37 +45,39 @@ void QuizRun::ChooseQuiz(QuizType type) {
 
 const Question& QuizRun::Start() {
     Require(phase_ == Phase::Ready, "a quiz starts only when ready");
-    SetUp();
-    return Ask();
-}
-
-const Question& QuizRun::Next() {
-    Require(phase_ == Phase::Answered, "the next question comes only after an answer");
-    return Ask();
-}
-
-void QuizRun::SetUp() {
+    const int pool = ::PoolSize(iQuiz, iGodsMax, static_cast<int>(aGods.size()));
+    std::vector<bool> done(static_cast<std::size_t>(pool), false);
+    // Draw and build the first question before anything changes, so that a failure leaves the
+    // run as it was.
+    Drawn drawn = Draw(done, pool);
     bOptionsUsable = false;
-    iGodsQuiz = ::PoolSize(iQuiz, iGodsMax, static_cast<int>(aGods.size()));
-    aGodsDone.assign(static_cast<std::size_t>(iGodsQuiz), false);
+    iGodsQuiz = pool;
     evaluation_ = {};
     iQuestions = kQuestionsPerQuiz;
     iQuestion = 0;
     iCorrect = 0;
+    return Asked(std::move(done), std::move(drawn));
 }
 
-const Question& QuizRun::Ask() {
-    Require(random_ != nullptr, "a quiz needs a random source");
-    // Draw and build the question first, so the run changes only once both succeeded.
+const Question& QuizRun::Next() {
+    Require(phase_ == Phase::Answered, "the next question comes only after an answer");
     auto done = aGodsDone;
-    const int god = DrawGod(done, *random_);
-    Question question = AskQuestion(iQuiz, aGods, god, sGodNames, iGodsQuiz, *random_);
+    Drawn drawn = Draw(done, iGodsQuiz);
+    return Asked(std::move(done), std::move(drawn));
+}
 
+QuizRun::Drawn QuizRun::Draw(std::vector<bool>& done, int pool) {
+    Require(random_ != nullptr, "a quiz needs a random source");
+    const int god = DrawGod(done, *random_);
+    return {god, AskQuestion(iQuiz, aGods, god, sGodNames, pool, *random_)};
+}
+
+const Question& QuizRun::Asked(std::vector<bool> done, Drawn drawn) {
     ++iQuestion;
-    iGod = god;
+    iGod = drawn.god;
     aGodsDone = std::move(done);
-    sAnswer = question.answer;
-    question_ = std::move(question);
+    sAnswer = drawn.question.answer;
+    question_ = std::move(drawn.question);
     phase_ = Phase::AwaitingAnswer;
     return question_;
 }

@@ -89,8 +89,14 @@ class QuizRun {
     const std::array<std::string, 4>& Evaluation() const { return evaluation_; }
 
   private:
-    void SetUp();
-    const Question& Ask();
+    struct Drawn {
+        int god;
+        Question question;
+    };
+    // Draws a god of the first pool not yet done (marking it in done) and builds its question.
+    Drawn Draw(std::vector<bool>& done, int pool);
+    // Makes the drawn question the current one.
+    const Question& Asked(std::vector<bool> done, Drawn drawn);
 
     QuizType iQuiz = QuizType::Sex;
     int iGodsMax = 0;

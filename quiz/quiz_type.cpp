@@ -132,3 +132,27 @@ Question AskQuestion(QuizType type, const TGods& gods, int god, std::string_view
                      int poolSize, RandomSource& random) {
     return RowOf(type).ask({gods, god, godNames, poolSize, random});
 }
+
+std::string AnswerSentence(const QuizTypeRow& row, const Question& question) {
+    // Captions begin with the blank that sets them off from their button.
+    const auto unpadded = [](std::string_view caption) {
+        return std::string(caption.substr(caption.starts_with(' ') ? 1 : 0));
+    };
+    switch (row.answer) {
+    case Name:
+        return "The answer was " + question.answer + ".";
+    case Radios:
+        for (std::size_t i = 0; i < row.radioAnswers.size(); ++i)
+            if (row.radioAnswers[i] == question.answer)
+                return "The answer was: " + unpadded(row.radioCaptions[i]) + ".";
+        return "The answer was: " + question.answer + ".";
+    case Boxes:
+        break;
+    }
+    std::string right;
+    if (question.choices)
+        for (std::size_t box = 0; box < question.choices->captions.size(); ++box)
+            if (question.answer.size() > box && question.answer[box] == '1')
+                right += (right.empty() ? "" : ", ") + unpadded(question.choices->captions[box]);
+    return "The answer was: " + (right.empty() ? std::string("none of these") : right) + ".";
+}

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The seven quizzes, numbered as the program has always numbered them.
@@ -51,3 +52,8 @@ int PoolSize(QuizType type, int godsMax, int catalogueSize);
 // the first poolSize gods.
 Question AskQuestion(QuizType type, const TGods& gods, int god, std::string_view godNames,
                      int poolSize, RandomSource& random);
+
+// What the player should have answered, as a sentence to show after a wrong answer: "The answer
+// was Poseidon.", "The answer was: Goddess.", "The answer was: god of the sea, god of horses."
+// (the right boxes' captions), "The answer was: none of these.".
+std::string AnswerSentence(const QuizTypeRow& row, const Question& question);

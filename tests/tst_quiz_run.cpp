@@ -1,381 +1,308 @@
 #include "catalogue_lines.h"
-#include "god_name.h"
-#include "window_fixture.h"
+#include "evaluation.h"
+#include "quiz_run.h"
+#include "read_gods.h"
 
-#include <set>
+#include "test_printing.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <stdexcept>
+
+using fixture::Line;
+using Ints = std::vector<int>;
+using Answer = std::optional<std::string>;
+Q_DECLARE_METATYPE(Ints)
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(QuizType)
 
 namespace {
 
-const QString kOver =
-    QStringLiteral("This quiz is over. You may use the \"Quiz\" menu items to try another one.");
-const QString kCancelled = QStringLiteral("The quiz has been terminated by the user. You may use "
-                                          "the \"Quiz\" menu items to try another one.");
+constexpr int kGods = 16;
 
-QColor VerdictColour(WindowFixture& f) {
-    return f.ui().edEval->palette().color(QPalette::Base);
+// Sixteen gods, each with realms and symbols of its own; the first three named after the gods
+// whose questions read differently (Hera's realms, a goddess).
+TGods Gods() {
+    std::vector<std::string> lines{
+        Line("Jupiter", "Zeus", 'm', "king of the gods, sky", 'O', "thunderbolt, eagle"),
+        Line("Juno", "Hera", 'f', "queen of the gods, goddess of marriage", 'O', "peacock, cow"),
+        Line("Neptune", "Poseidon", 'm', "god of the sea and horses", 'O', "trident")};
+    for (int i = 3; i < kGods; ++i) {
+        const auto n = std::to_string(i);
+        lines.push_back(Line("R" + n, "G" + n, i % 2 ? 'f' : 'm', "place " + n + " and time " + n,
+                             i < 12 ? 'O' : '-', "thing " + n + ", mark " + n));
+    }
+    return ReadGodsFromBytes(fixture::Catalogue(lines));
 }
 
-// A given answer that differs from the expected one, in the encoding of the quiz type.
-std::string WrongAnswer(const TfMythora& window) {
-    const std::string& right = window.Run().Answer();
-    switch (Number(window.Run().Type())) {
-    case 1:
-        return right == "m" ? "f" : "m";
-    case 3:
-        return right == "O" ? "-" : "O";
-    case 5:
-    case 7:
-        return right == "000001" ? "100000" : "000001";
-    default:
-        return GodName(window.Run().Gods(), (window.Run().God() + 1) % 14, window.Run().GodNames(),
-                       Number(window.Run().Type()) == 2);
-    }
+// A run on Gods() whose draws follow script (then zeros).
+QuizRun Run(Ints script = {}) {
+    QuizRun run;
+    run.Load(Gods());
+    run.SetRandomSource(std::make_unique<ScriptedSource>(std::move(script)));
+    return run;
+}
+
+std::string Wrong(const QuizRun& run) {
+    return run.Answer() == "m" ? "f" : "m";
 }
 
 } // namespace
 
+// The quiz run without a window: what each press of the action button does to the quiz.
 class TestQuizRun : public QObject {
     Q_OBJECT
   private slots:
-    void wholeQuizAnsweredRight_data();
-    void wholeQuizAnsweredRight();
-    void firstPressAndFirstVerdict_data();
-    void firstPressAndFirstVerdict();
-    void successPercent_data();
-    void successPercent();
+    void optionsAtLoad();
+    void wholeQuiz();
+    void verdicts_data();
+    void verdicts();
+    void poolOfEachType_data();
+    void poolOfEachType();
     void cancel_data();
     void cancel();
-    void quizTypeCommandMidQuiz();
-    void poolsFollowTheQuizType_data();
-    void poolsFollowTheQuizType();
-    void answersAreComparedExactly_data();
-    void answersAreComparedExactly();
-    void romanNamesInTheCounterpartQuiz();
-    void catalogueTextIsPlainText();
+    void quizTypeChosenMidQuiz();
+    void outOfTurnIsRefused_data();
+    void outOfTurnIsRefused();
+    void failedStartChangesNothing();
+    void answerSentence_data();
+    void answerSentence();
 };
 
-void TestQuizRun::wholeQuizAnsweredRight_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<bool>("manual");
-    QTest::addColumn<bool>("roman");
-    QTest::addRow("1 sex") << "mQuizSex" << false << false;
-    QTest::addRow("2 counterpart, list") << "mQuizCounterpart" << false << false;
-    QTest::addRow("2 counterpart, roman, typed") << "mQuizCounterpart" << true << true;
-    QTest::addRow("3 olympian") << "mQuizOlymp" << false << false;
-    QTest::addRow("4 realms I, list") << "mQuizRealms1" << false << false;
-    QTest::addRow("4 realms I, typed") << "mQuizRealms1" << true << false;
-    QTest::addRow("5 realms II") << "mQuizRealms2" << false << false;
-    QTest::addRow("5 realms II, roman") << "mQuizRealms2" << false << true;
-    QTest::addRow("6 symbols I") << "mQuizSymbols1" << false << false;
-    QTest::addRow("7 symbols II") << "mQuizSymbols2" << false << true;
+void TestQuizRun::optionsAtLoad() {
+    QuizRun run = Run();
+    QCOMPARE(run.State(), Phase::Ready);
+    QCOMPARE(run.Type(), QuizType::Sex);
+    QCOMPARE(run.GodNames(), std::string("greek"));
+    QCOMPARE(run.GodsMax(), 14);
+    QVERIFY(run.OptionsUsable());
+    run.SetMainGodsOnly(false);
+    QCOMPARE(run.GodsMax(), kGods);
+    run.SetMainGodsOnly(true);
+    QCOMPARE(run.GodsMax(), 14);
 }
 
-void TestQuizRun::wholeQuizAnsweredRight() {
-    QFETCH(QString, item);
-    QFETCH(bool, manual);
-    QFETCH(bool, roman);
-    const auto gods = WindowFixture::ShippedCatalogue();
-    WindowFixture f(&gods);
-    QVERIFY(f.window->CatalogueLoaded());
-    if (manual)
-        f.Trigger("mOptionsInputManual");
-    if (roman)
-        f.Trigger("mOptionsNamesRoman");
-    f.Trigger(item.toLatin1().constData());
-    auto& u = f.ui();
-
-    std::set<int> asked;
+// Ten questions, each god once, the grid's figures after each verdict, then Over.
+void TestQuizRun::wholeQuiz() {
+    QuizRun run = Run({3, 3, 0, 5, 5, 5, 9, 1, 2, 13, 7, 4, 6});
+    const Question& first = run.Start();
+    QCOMPARE(first.caption, std::string("Is G3 a god or a goddess?"));
+    QCOMPARE(run.State(), Phase::AwaitingAnswer);
+    QVERIFY(!run.OptionsUsable());
+    QCOMPARE(run.PoolSize(), 14);
+    QCOMPARE(run.Evaluation(), (std::array<std::string, 4>{}));
+    std::vector<int> asked{run.God()};
+    const bool right[] = {true, false, true, true, false, true, true, true, false, true};
+    int correct = 0;
     for (int question = 1; question <= 10; ++question) {
-        f.Press();
-        QCOMPARE(u.btAction->text(), QStringLiteral("Answer"));
-        QCOMPARE(f.window->Run().QuestionNumber(), question);
-        QVERIFY2(asked.insert(f.window->Run().God()).second, "a god was asked twice");
-        QVERIFY(!u.laQuestion->text().isEmpty());
-        f.AnswerRight();
-        f.Press();
-        QCOMPARE(u.edEval->text(), QStringLiteral("This is correct!"));
-        if (question < 10)
-            QCOMPARE(u.btAction->text(), QStringLiteral("Next"));
+        QCOMPARE(run.QuestionNumber(), question);
+        const bool ok = right[question - 1];
+        QCOMPARE(run.Judge(ok ? run.Answer() : Wrong(run)), ok);
+        correct += ok;
+        QCOMPARE(run.Correct(), correct);
+        QCOMPARE(run.Evaluation()[0], GridNumber(question, ""));
+        QCOMPARE(run.Evaluation()[3], GridNumber(SuccessPercent(correct, question), "%"));
+        if (question == 10)
+            break;
+        QCOMPARE(run.State(), Phase::Answered);
+        QVERIFY(!run.OptionsUsable());
+        run.Next();
+        asked.push_back(run.God());
     }
-    QCOMPARE(f.boxes.size(), std::size_t(1));
-    QCOMPARE(f.boxes[0].title, QStringLiteral("Gods quiz"));
-    QCOMPARE(f.boxes[0].text, kOver);
-    QCOMPARE(f.Cell(0), QStringLiteral("  10 "));
-    QCOMPARE(f.Cell(1), QStringLiteral("  10 "));
-    QCOMPARE(f.Cell(2), QStringLiteral("   0 "));
-    QCOMPARE(f.Cell(3), QStringLiteral(" 100%"));
-    // Over: only a quiz-type command starts the next quiz.
-    QCOMPARE(u.btAction->text(), QStringLiteral("Start"));
-    QVERIFY(!u.btAction->isEnabled());
-    QVERIFY(!u.btCancel->isEnabled());
-    QVERIFY(f.window->OptionsEnabled());
-    QCOMPARE(u.edEval->text(), QStringLiteral("This is correct!"));
-    f.Trigger(item.toLatin1().constData());
-    QVERIFY(u.btAction->isEnabled());
+    QCOMPARE(run.State(), Phase::Over);
+    QVERIFY(run.OptionsUsable());
+    QCOMPARE(run.Evaluation(), (std::array<std::string, 4>{"  10 ", "   7 ", "   3 ", "  70%"}));
+    QCOMPARE(asked, (Ints{3, 0, 5, 9, 1, 2, 13, 7, 4, 6}));
+    QCOMPARE(static_cast<int>(std::count(run.Done().begin(), run.Done().end(), true)), 10);
 }
 
-void TestQuizRun::firstPressAndFirstVerdict_data() {
+void TestQuizRun::verdicts_data() {
+    QTest::addColumn<QuizType>("type");
+    QTest::addColumn<Answer>("given");
     QTest::addColumn<bool>("right");
-    QTest::addRow("right") << true;
-    QTest::addRow("wrong") << false;
+    // God 1 is Hera: a goddess, Olympian, Roman name Juno.
+    QTest::addRow("the sex mark") << QuizType::Sex << Answer("f") << true;
+    QTest::addRow("the other sex") << QuizType::Sex << Answer("m") << false;
+    QTest::addRow("no radio button checked") << QuizType::Olympian << Answer("") << false;
+    QTest::addRow("the Roman name") << QuizType::Counterpart << Answer("Juno") << true;
+    QTest::addRow("another letter case") << QuizType::Counterpart << Answer("juno") << false;
+    QTest::addRow("a trailing blank") << QuizType::Counterpart << Answer("Juno ") << false;
+    QTest::addRow("a name the catalogue cannot hold")
+        << QuizType::Counterpart << Answer(std::nullopt) << false;
+    QTest::addRow("the Greek name") << QuizType::Realms1 << Answer("Hera") << true;
+    QTest::addRow("no box ticked") << QuizType::Symbols2 << Answer("000000") << false;
 }
 
-void TestQuizRun::firstPressAndFirstVerdict() {
+void TestQuizRun::verdicts() {
+    QFETCH(QuizType, type);
+    QFETCH(Answer, given);
     QFETCH(bool, right);
-    const auto gods = WindowFixture::ShippedCatalogue();
-    WindowFixture f(&gods);
-    auto& u = f.ui();
-    const QColor windowColour = f.window->palette().color(QPalette::Window);
-    f.Press();
-    QVERIFY(!f.window->OptionsEnabled());
-    QVERIFY(u.btCancel->isEnabled());
-    QCOMPARE(u.btAction->text(), QStringLiteral("Answer"));
-    QCOMPARE(f.window->Run().QuestionNumber(), 1);
-    QCOMPARE(f.window->Run().PoolSize(), 14);
-    QVERIFY(f.window->Run().God() >= 0 && f.window->Run().God() < 14);
-    QCOMPARE(u.edEval->text(), QString());
-    QCOMPARE(VerdictColour(f), windowColour);
-    for (int row = 0; row < 4; ++row)
-        QCOMPARE(f.Cell(row), QString());
-    const QString name =
-        QString::fromStdString(f.window->Run().Gods()[f.window->Run().God()].GreekName);
-    QCOMPARE(u.laQuestion->text(), QStringLiteral("Is %1 a god or a goddess?").arg(name));
-
-    f.Answer(right ? f.window->Run().Answer() : WrongAnswer(*f.window));
-    f.Press();
-    QCOMPARE(u.edEval->text(),
-             right ? QStringLiteral("This is correct!") : QStringLiteral("This is false!"));
-    QCOMPARE(VerdictColour(f), right ? QColor(0, 255, 0) : QColor(255, 0, 0));
-    QCOMPARE(f.Cell(0), QStringLiteral("   1 "));
-    QCOMPARE(f.Cell(1), right ? QStringLiteral("   1 ") : QStringLiteral("   0 "));
-    QCOMPARE(f.Cell(2), right ? QStringLiteral("   0 ") : QStringLiteral("   1 "));
-    QCOMPARE(f.Cell(3), right ? QStringLiteral(" 100%") : QStringLiteral("   0%"));
-    QCOMPARE(u.btAction->text(), QStringLiteral("Next"));
-
-    // The next question empties the verdict on the window's colour again.
-    f.Press();
-    QCOMPARE(u.edEval->text(), QString());
-    QCOMPARE(VerdictColour(f), windowColour);
-    QCOMPARE(f.Cell(0), QStringLiteral("   1 "));
+    QuizRun run = Run({1});
+    run.ChooseQuiz(type);
+    run.Start();
+    QCOMPARE(run.God(), 1);
+    QCOMPARE(run.Judge(given), right);
+    QCOMPARE(run.LastRight(), right);
+    QCOMPARE(run.Evaluation(),
+             (std::array<std::string, 4>{"   1 ", right ? "   1 " : "   0 ",
+                                         right ? "   0 " : "   1 ", right ? " 100%" : "   0%"}));
 }
 
-void TestQuizRun::successPercent_data() {
-    QTest::addColumn<QString>("answers"); // R right, W wrong, in order
-    QTest::addColumn<QString>("success");
-    QTest::addRow("1 of 8") << "RWWWWWWW"
-                            << "  12%";
-    QTest::addRow("3 of 8") << "WRWRWRWW"
-                            << "  38%";
-    QTest::addRow("5 of 8") << "RRRRRWWW"
-                            << "  62%";
-    QTest::addRow("7 of 8") << "RRRRRRRW"
-                            << "  88%";
-    QTest::addRow("2 of 3") << "RWR"
-                            << "  67%";
-    QTest::addRow("1 of 6") << "WWWWWR"
-                            << "  17%";
+void TestQuizRun::poolOfEachType_data() {
+    QTest::addColumn<QuizType>("type");
+    QTest::addColumn<bool>("mainGodsOnly");
+    QTest::addColumn<int>("pool");
+    for (const auto& row : QuizTypes())
+        for (const bool mainOnly : {true, false}) {
+            const int pool = row.pool == PoolRule::WholeCatalogue ? kGods
+                             : row.pool == PoolRule::MainGods     ? 14
+                                                                  : (mainOnly ? 14 : kGods);
+            QTest::addRow("type %d, main gods %s", Number(row.type), mainOnly ? "only" : "off")
+                << row.type << mainOnly << pool;
+        }
 }
 
-void TestQuizRun::successPercent() {
-    QFETCH(QString, answers);
-    QFETCH(QString, success);
-    const auto gods = WindowFixture::ShippedCatalogue();
-    WindowFixture f(&gods);
-    f.Trigger("mQuizOlymp");
-    for (const QChar answer : answers) {
-        f.Press();
-        f.Answer(answer == QLatin1Char('R') ? f.window->Run().Answer() : WrongAnswer(*f.window));
-        f.Press();
-    }
-    QCOMPARE(f.Cell(3), success);
-    QCOMPARE(f.Cell(0).trimmed().toInt(), answers.size());
-    QCOMPARE(f.Cell(1).trimmed().toInt(), int(answers.count(QLatin1Char('R'))));
+// The last god of the pool can be drawn, and none beyond it.
+void TestQuizRun::poolOfEachType() {
+    QFETCH(QuizType, type);
+    QFETCH(bool, mainGodsOnly);
+    QFETCH(int, pool);
+    QuizRun run = Run({kGods - 1});
+    run.SetMainGodsOnly(mainGodsOnly);
+    run.ChooseQuiz(type);
+    run.Start();
+    QCOMPARE(run.PoolSize(), pool);
+    QCOMPARE(static_cast<int>(run.Done().size()), pool);
+    QCOMPARE(run.God(), (kGods - 1) % pool);
 }
 
 void TestQuizRun::cancel_data() {
-    QTest::addColumn<bool>("afterAnswer");
-    QTest::addRow("awaiting an answer") << false;
-    QTest::addRow("after an answer") << true;
+    QTest::addColumn<bool>("answered");
+    QTest::addRow("awaiting the second answer") << false;
+    QTest::addRow("after the second answer") << true;
 }
 
+// Cancel drops an unanswered question: the grid keeps counting only what was judged.
 void TestQuizRun::cancel() {
-    QFETCH(bool, afterAnswer);
-    const auto gods = WindowFixture::ShippedCatalogue();
-    WindowFixture f(&gods);
-    auto& u = f.ui();
-    f.Trigger("mQuizRealms2");
-    f.Press();
-    f.AnswerRight();
-    f.Press(); // judged: 1 of 1
-    f.Press(); // question 2 awaits its answer
-    if (afterAnswer) {
-        f.Answer(WrongAnswer(*f.window));
-        f.Press();
-    }
-    const QString verdict = u.edEval->text();
-    f.Cancel();
-    QCOMPARE(f.boxes.size(), std::size_t(1));
-    QCOMPARE(f.boxes[0].title, QStringLiteral("Gods quiz"));
-    QCOMPARE(f.boxes[0].text, kCancelled);
-    QCOMPARE(u.btAction->text(), QStringLiteral("Start"));
-    QVERIFY(!u.btAction->isEnabled());
-    QVERIFY(!u.btCancel->isEnabled());
-    QVERIFY(f.window->OptionsEnabled());
-    QCOMPARE(u.edEval->text(), verdict);
-    QCOMPARE(f.Cell(0), afterAnswer ? QStringLiteral("   2 ") : QStringLiteral("   1 "));
-    QCOMPARE(f.Cell(3), afterAnswer ? QStringLiteral("  50%") : QStringLiteral(" 100%"));
+    QFETCH(bool, answered);
+    QuizRun run = Run({0, 1});
+    run.Start();
+    run.Judge(run.Answer());
+    run.Next();
+    if (answered)
+        run.Judge(Wrong(run));
+    run.Cancel();
+    QCOMPARE(run.State(), Phase::Over);
+    QVERIFY(run.OptionsUsable());
+    QCOMPARE(run.QuestionNumber(), 2);
+    QCOMPARE(run.Evaluation()[0], GridNumber(answered ? 2 : 1, ""));
+    QCOMPARE(run.Evaluation()[2], GridNumber(answered ? 1 : 0, ""));
 }
 
-void TestQuizRun::quizTypeCommandMidQuiz() {
-    const auto gods = WindowFixture::ShippedCatalogue();
-    WindowFixture f(&gods);
-    auto& u = f.ui();
-    f.Press();
-    f.AnswerRight();
-    f.Press();
-    f.Press();
-    f.Trigger("mQuizOlymp");
-    QCOMPARE(u.btAction->text(), QStringLiteral("Start"));
-    QVERIFY(u.btAction->isEnabled());
-    QVERIFY(!u.btCancel->isEnabled());
-    QVERIFY(!f.window->OptionsEnabled());
-    QCOMPARE(f.Cell(0), QStringLiteral("   1 ")); // the abandoned quiz's grid stays
-
-    f.Press();
-    QCOMPARE(f.window->Run().QuestionNumber(), 1);
-    QCOMPARE(f.window->Run().Correct(), 0);
-    QCOMPARE(f.Cell(0), QString());
-    QCOMPARE(std::count(f.window->Run().Done().begin(), f.window->Run().Done().end(), true), 1);
-    for (int i = 0; i < 10; ++i) {
-        if (i > 0)
-            f.Press();
-        f.AnswerRight();
-        f.Press();
-        QCOMPARE(f.window->OptionsEnabled(), i == 9);
-    }
+// A quiz type chosen mid-quiz abandons the quiz; its figures stay until the next start, and
+// the options stay locked until a quiz ends.
+void TestQuizRun::quizTypeChosenMidQuiz() {
+    QuizRun run = Run({4, 6});
+    run.Start();
+    run.Judge(run.Answer());
+    run.ChooseQuiz(QuizType::Olympian);
+    QCOMPARE(run.State(), Phase::Ready);
+    QVERIFY(!run.OptionsUsable());
+    QCOMPARE(run.QuestionNumber(), 1);
+    QCOMPARE(run.Evaluation()[1], GridNumber(1, ""));
+    run.Start();
+    QCOMPARE(run.Type(), QuizType::Olympian);
+    QCOMPARE(run.QuestionNumber(), 1);
+    QCOMPARE(run.Correct(), 0);
+    QCOMPARE(run.PoolSize(), kGods);
+    QCOMPARE(run.God(), 6);
+    QCOMPARE(static_cast<int>(std::count(run.Done().begin(), run.Done().end(), true)), 1);
+    QCOMPARE(run.Evaluation(), (std::array<std::string, 4>{}));
 }
 
-void TestQuizRun::poolsFollowTheQuizType_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<bool>("mainGodsOnly");
-    QTest::addColumn<int>("pool");
-    QTest::addRow("1, main gods") << "mQuizSex" << true << 14;
-    QTest::addRow("1, all gods") << "mQuizSex" << false << -1;
-    QTest::addRow("3 ignores main gods only") << "mQuizOlymp" << true << -1;
-    QTest::addRow("5, all gods") << "mQuizRealms2" << false << -1;
-    QTest::addRow("6 stays with the main gods") << "mQuizSymbols1" << false << 14;
-    QTest::addRow("7 stays with the main gods") << "mQuizSymbols2" << false << 14;
+void TestQuizRun::outOfTurnIsRefused_data() {
+    QTest::addColumn<int>("steps"); // presses made first: 0 ready, 1 awaiting, 2 answered
+    QTest::addColumn<QString>("operation");
+    QTest::addRow("judge when ready") << 0 << "judge";
+    QTest::addRow("next when ready") << 0 << "next";
+    QTest::addRow("cancel when ready") << 0 << "cancel";
+    QTest::addRow("start when awaiting") << 1 << "start";
+    QTest::addRow("next when awaiting") << 1 << "next";
+    QTest::addRow("judge when answered") << 2 << "judge";
+    QTest::addRow("start when answered") << 2 << "start";
 }
 
-void TestQuizRun::poolsFollowTheQuizType() {
-    QFETCH(QString, item);
-    QFETCH(bool, mainGodsOnly);
-    QFETCH(int, pool);
-    const auto gods = WindowFixture::ShippedCatalogue();
-    WindowFixture f(&gods);
-    if (pool < 0)
-        pool = static_cast<int>(f.window->Run().Gods().size());
-    if (!mainGodsOnly)
-        f.Trigger("mOptionsMainGods");
-    f.Trigger(item.toLatin1().constData());
-    // Always draw the last index of whatever range is asked for: the pool's last god comes first.
-    f.window->SetRandomSource(std::make_unique<ScriptedSource>(std::vector<int>(1000, -1)));
-    f.Press();
-    QCOMPARE(f.window->Run().PoolSize(), pool);
-    QCOMPARE(f.window->Run().God(), pool - 1);
-    QCOMPARE(f.window->Run().Done().size(), std::size_t(pool));
+void TestQuizRun::outOfTurnIsRefused() {
+    QFETCH(int, steps);
+    QFETCH(QString, operation);
+    QuizRun run = Run({2, 5});
+    if (steps >= 1)
+        run.Start();
+    if (steps >= 2)
+        run.Judge(run.Answer());
+    const Phase phase = run.State();
+    const int question = run.QuestionNumber();
+    if (operation == QLatin1String("judge"))
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, run.Judge(std::string("m")));
+    else if (operation == QLatin1String("next"))
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, run.Next());
+    else if (operation == QLatin1String("start"))
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, run.Start());
+    else
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, run.Cancel());
+    QCOMPARE(run.State(), phase);
+    QCOMPARE(run.QuestionNumber(), question);
 }
 
-void TestQuizRun::answersAreComparedExactly_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("answer"); // %1 stands for the expected name
-    QTest::addColumn<bool>("right");
-    QTest::addRow("typed name") << "mQuizRealms1"
-                                << "%1" << true;
-    QTest::addRow("letter case differs") << "mQuizRealms1"
-                                         << "%1!lower" << false;
-    QTest::addRow("trailing blank") << "mQuizRealms1"
-                                    << "%1 " << false;
-    QTest::addRow("leading blank") << "mQuizSymbols1"
-                                   << " %1" << false;
-    QTest::addRow("nothing typed") << "mQuizCounterpart"
-                                   << "" << false;
-    QTest::addRow("no radio checked") << "mQuizSex"
-                                      << "!none" << false;
-    QTest::addRow("no box checked") << "mQuizRealms2"
-                                    << "000000" << false;
-    QTest::addRow("none with another box") << "mQuizSymbols2"
-                                           << "!none+1" << false;
+// A catalogue that cannot give a choice set (the start-up check would refuse it): the start
+// fails before anything of the run has changed.
+void TestQuizRun::failedStartChangesNothing() {
+    TGods gods = Gods();
+    for (auto& god : gods)
+        god.Symbols = {"the same"};
+    QuizRun run;
+    run.Load(std::move(gods));
+    run.SetRandomSource(std::make_unique<ScriptedSource>(Ints{}));
+    run.ChooseQuiz(QuizType::Symbols2);
+    QVERIFY_THROWS_EXCEPTION(ChoiceError, run.Start());
+    QCOMPARE(run.State(), Phase::Ready);
+    QVERIFY(run.OptionsUsable());
+    QCOMPARE(run.QuestionNumber(), 0);
+    QVERIFY(run.Done().empty());
 }
 
-void TestQuizRun::answersAreComparedExactly() {
-    QFETCH(QString, item);
-    QFETCH(QString, answer);
-    QFETCH(bool, right);
-    const auto gods = WindowFixture::ShippedCatalogue();
-    WindowFixture f(&gods);
-    f.Trigger("mOptionsInputManual");
-    f.Trigger(item.toLatin1().constData());
-    f.Press();
-    const QString expected = QString::fromStdString(f.window->Run().Answer());
-    if (answer == "!none") {
-        QVERIFY(!f.ui().rbAnswer1->isChecked() && !f.ui().rbAnswer2->isChecked());
-    } else if (answer == "!none+1") {
-        f.Answer("100001");
-    } else if (answer.endsWith("!lower")) {
-        f.Answer(expected.toLower().toStdString());
-    } else {
-        f.Answer(answer.arg(expected).toStdString());
-    }
-    f.Press();
-    QCOMPARE(f.ui().edEval->text(),
-             right ? QStringLiteral("This is correct!") : QStringLiteral("This is false!"));
+void TestQuizRun::answerSentence_data() {
+    QTest::addColumn<QuizType>("type");
+    QTest::addColumn<std::string>("answer");
+    QTest::addColumn<std::string>("sentence");
+    QTest::addRow("1") << QuizType::Sex << std::string("f")
+                       << std::string("The answer was: Goddess.");
+    QTest::addRow("2") << QuizType::Counterpart << std::string("Neptune")
+                       << std::string("The answer was Neptune.");
+    QTest::addRow("3") << QuizType::Olympian << std::string("-")
+                       << std::string("The answer was: Not Olympian.");
+    QTest::addRow("4") << QuizType::Realms1 << std::string("Poseidon")
+                       << std::string("The answer was Poseidon.");
+    QTest::addRow("5, two boxes") << QuizType::Realms2 << std::string("010010")
+                                  << std::string("The answer was: god of the sea, god of horses.");
+    QTest::addRow("6") << QuizType::Symbols1 << std::string("Hera")
+                       << std::string("The answer was Hera.");
+    QTest::addRow("7, none") << QuizType::Symbols2 << std::string("000001")
+                             << std::string("The answer was: none of these.");
 }
 
-void TestQuizRun::romanNamesInTheCounterpartQuiz() {
-    const auto gods = WindowFixture::ShippedCatalogue();
-    WindowFixture f(&gods);
-    f.Trigger("mOptionsNamesRoman");
-    f.Trigger("mQuizCounterpart");
-    f.window->SetRandomSource(std::make_unique<ScriptedSource>(std::vector<int>{0}));
-    f.Press();
-    QCOMPARE(f.window->Run().God(), 0);
-    QCOMPARE(f.ui().laQuestion->text(), QStringLiteral("What is the Greek name of Jupiter?"));
-    QCOMPARE(f.window->Run().Answer(), std::string("Zeus"));
-    QVERIFY(f.ui().cobNames->findText("Zeus") >= 0);
-    f.ui().cobNames->setCurrentIndex(f.ui().cobNames->findText("Zeus"));
-    f.Press();
-    QCOMPARE(f.ui().edEval->text(), QStringLiteral("This is correct!"));
+void TestQuizRun::answerSentence() {
+    QFETCH(QuizType, type);
+    QFETCH(std::string, answer);
+    QFETCH(std::string, sentence);
+    Question question{"", answer, std::nullopt};
+    if (RowOf(type).answer == AnswerControl::Boxes)
+        question.choices = ChoiceSet{
+            {" god of love", " god of the sea", " god of war", " god of wine", " god of horses"},
+            answer};
+    QCOMPARE(AnswerSentence(RowOf(type), question), sentence);
 }
 
-void TestQuizRun::catalogueTextIsPlainText() {
-    std::vector<std::string> lines;
-    lines.push_back(fixture::Line("Tellus", "<b>Gaia</b>", 'f', "the earth & <i>all</i> life", '-',
-                                  "fruit & grain"));
-    auto catalogue = fixture::Catalogue(lines);
-    WindowFixture f(&catalogue);
-    QVERIFY(f.window->CatalogueLoaded());
-    f.Trigger("mQuizRealms1");
-    f.window->SetRandomSource(std::make_unique<ScriptedSource>(std::vector<int>{0}));
-    f.Press();
-    QCOMPARE(f.ui().laQuestion->textFormat(), Qt::PlainText);
-    QCOMPARE(f.ui().laQuestion->text(), QStringLiteral("Who is the the earth & <i>all</i> life?"));
-    QVERIFY(f.ui().cobNames->findText("<b>Gaia</b>") >= 0);
-
-    // On a check box an "&" is doubled so it is shown rather than taken as a shortcut.
-    f.Trigger("mQuizRealms2");
-    // Ask about god 1, whose first wrong answer comes from god 0.
-    std::vector<int> draws(200, 0);
-    draws[0] = 1;
-    f.window->SetRandomSource(std::make_unique<ScriptedSource>(draws));
-    f.Press();
-    QCOMPARE(f.window->Run().God(), 1);
-    bool found = false;
-    for (int i = 1; i <= 5; ++i)
-        found = found || f.window->AnswerBox(i)->text() ==
-                             QStringLiteral(" goddess of the earth && <i>all</i> life");
-    QVERIFY(found);
-}
-
-QTEST_MAIN(TestQuizRun)
+QTEST_GUILESS_MAIN(TestQuizRun)
 #include "tst_quiz_run.moc"

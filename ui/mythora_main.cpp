@@ -124,6 +124,7 @@ TfMythora::TfMythora(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfMythor
         auto* caption = ui->sgEval->item(row, 0);
         caption->setFlags(Qt::ItemIsEnabled);
         caption->setBackground(palette().button());
+        caption->setForeground(palette().buttonText());
         ui->sgEval->setItem(row, 1, new QTableWidgetItem);
         ui->sgEval->item(row, 1)->setFlags(Qt::ItemIsEnabled);
     }
@@ -132,7 +133,7 @@ TfMythora::TfMythora(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfMythor
           static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->rbAnswer1),
           static_cast<QWidget*>(ui->rbAnswer2)})
         autoSized->adjustSize();
-    SetVerdict(QString(), palette().color(QPalette::Window));
+    SetVerdict(QString(), palette().color(QPalette::Window), palette().color(QPalette::WindowText));
 
     const std::pair<QAction*, void (TfMythora::*)()> commands[] = {
         {ui->mQuizSex, &TfMythora::mQuizSexClick},
@@ -448,14 +449,21 @@ void TfMythora::ShowQuestion(const Question& question) {
             SetCaption(cbAnswers[i],
                        Shown(question.choices->captions[static_cast<std::size_t>(i - 1)]));
     }
-    SetVerdict(QString(), palette().color(QPalette::Window));
+    SetVerdict(QString(), palette().color(QPalette::Window), palette().color(QPalette::WindowText));
+    ui->edEval->setToolTip(QString());
 }
 
+// Black reads on both verdict colours under any colour scheme: 15.3 : 1 on the green, 5.3 : 1 on
+// the red (white would give 1.4 and 4.0). A wrong answer also tells, in the box's tooltip, what
+// the right one was, so the player can learn from it.
 void TfMythora::ShowVerdict() {
-    if (run_.LastRight())
-        SetVerdict(QStringLiteral("This is correct!"), QColor(0, 255, 0));
-    else
-        SetVerdict(QStringLiteral("This is false!"), QColor(255, 0, 0));
+    if (run_.LastRight()) {
+        SetVerdict(QStringLiteral("This is correct!"), QColor(0, 255, 0), Qt::black);
+        ui->edEval->setToolTip(QString());
+    } else {
+        SetVerdict(QStringLiteral("This is false!"), QColor(255, 0, 0), Qt::black);
+        ui->edEval->setToolTip(Shown(AnswerSentence(run_.Row(), run_.Current())));
+    }
     ShowEvaluation();
 }
 
@@ -501,9 +509,10 @@ std::optional<std::string> TfMythora::GivenAnswer() const {
     return std::string();
 }
 
-void TfMythora::SetVerdict(const QString& text, const QColor& colour) {
+void TfMythora::SetVerdict(const QString& text, const QColor& background, const QColor& colour) {
     ui->edEval->setText(text);
     QPalette colours = ui->edEval->palette();
-    colours.setColor(QPalette::Base, colour);
+    colours.setColor(QPalette::Base, background);
+    colours.setColor(QPalette::Text, colour);
     ui->edEval->setPalette(colours);
 }

@@ -71,7 +71,7 @@ class TfMythora : public QMainWindow {
     void ShowVerdict();
     void ShowEvaluation();
     void ShowRunState();
-    void SetVerdict(const QString& text, const QColor& colour);
+    void SetVerdict(const QString& text, const QColor& background, const QColor& colour);
     QString Shown(std::string_view bytes) const;
 
     void mQuizSexClick();
