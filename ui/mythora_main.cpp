@@ -111,7 +111,8 @@ class ReturnPressesAction : public QObject {
 
 } // namespace
 
-TfMythora::TfMythora(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfMythora) {
+TfMythora::TfMythora(const QString& cataloguePath, QWidget* parent)
+    : QMainWindow(parent), ui(new Ui::TfMythora), cataloguePath_(cataloguePath) {
     fMythora = this;
     ui->setupUi(this);
     SetFormFrame(this);
@@ -232,7 +233,8 @@ void TfMythora::FormCreate() {
 }
 
 void TfMythora::LoadCatalogue() {
-    const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(kGodsFileName));
+    const QString path = QDir::current().absoluteFilePath(
+        cataloguePath_.isEmpty() ? QString::fromLatin1(kGodsFileName) : cataloguePath_);
     aGods.clear();
     try {
         std::vector<int> lines;

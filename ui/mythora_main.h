@@ -30,7 +30,9 @@ class TfMythora : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit TfMythora(QWidget* parent = nullptr);
+    // cataloguePath: the catalogue file (a relative path starts at the working folder); empty for
+    // gods.txt in the working folder.
+    explicit TfMythora(const QString& cataloguePath = QString(), QWidget* parent = nullptr);
     ~TfMythora() override;
 
     // False when the catalogue could not be used; its error box has been shown then.
@@ -99,6 +101,7 @@ class TfMythora : public QMainWindow {
     void SetVerdict(const QString& text, const QColor& colour);
 
     bool bCatalogueLoaded = false;
+    QString cataloguePath_;
     std::unique_ptr<RandomSource> random_;
 };
 
