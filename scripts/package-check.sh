@@ -26,12 +26,17 @@ deb=${debs[0]}
 echo "Package: $deb"
 
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in usr/bin/mythora usr/share/mythora/gods.txt usr/share/mythora/SOURCES.md \
+for f in usr/games/mythora usr/share/mythora/gods.txt usr/share/mythora/SOURCES.md \
     "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml" \
-    "usr/share/icons/hicolor/scalable/apps/$app.svg" "usr/share/icons/hicolor/48x48/apps/$app.png"; do
+    "usr/share/icons/hicolor/scalable/apps/$app.svg" "usr/share/icons/hicolor/48x48/apps/$app.png" \
+    usr/share/man/man6/mythora.6.gz usr/share/doc/mythora/copyright \
+    usr/share/doc/mythora/changelog.gz; do
     grep -qx "\./$f" <<<"$listing" || fail "the package lacks /$f"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+    fail "the package's version is not $version, the changelog's latest"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt"
 
 root=$(mktemp -d)
@@ -60,11 +65,14 @@ status=0
 [ "$status" -eq 124 ] || fail "the packaged program ended with status $status"
 
 # A missing catalogue also keeps the program running (its error box waits), so the window titles
-# under a virtual X display tell which one it showed.
+# under a virtual X display tell which one it showed. `window_titles FOLDER [ARGUMENT...]` starts
+# the packaged program in FOLDER with the arguments and prints the titles of its windows.
 window_titles() {
+    local folder=$1
+    shift
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         cd "$1" || exit 1
-        "$2" &
+        "$2" "${@:4}" &
         pid=$!
         titles=""
         for _ in $(seq 50); do
@@ -75,12 +83,16 @@ window_titles() {
         kill -0 "$pid" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
         kill "$pid"
         wait "$pid" 2>/dev/null || true
-        printf "%s\n" "$titles"' window_titles "$1" "$root$binary" "$main_title"
+        printf "%s\n" "$titles"' window_titles "$folder" "$root$binary" "$main_title" "$@"
 }
 titles=$(window_titles "$root$folder") || fail "the program did not run in $folder"
 grep -qx "$main_title" <<<"$titles" || fail "no main window from $folder; windows: $titles"
 titles=$(window_titles "$root") || fail "the program did not run in $root"
 grep -qx Mythora <<<"$titles" && ! grep -qx "$main_title" <<<"$titles" ||
     fail "started without gods.txt, it showed no error box; windows: $titles"
+titles=$(window_titles "$root" "$root$folder/gods.txt") ||
+    fail "the program did not run with the catalogue's path as argument"
+grep -qx "$main_title" <<<"$titles" ||
+    fail "started with the catalogue's path as argument, it showed no main window; windows: $titles"
 
 echo "package-check: passed in $((SECONDS - started)) s"
