@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package in build-pkg and checks it the way a user meets it: the desktop entry
-# and the AppStream metainfo validate, the package holds every installed file, and the program
-# unpacked from it starts in the folder its desktop entry names and loads the shipped catalogue.
+# Builds the Debian package in build-pkg and checks it the way a user meets it: lintian finds no
+# error or warning, the desktop entry and the AppStream metainfo validate, the package holds every
+# installed file, and the program unpacked from it starts in the folder its desktop entry names
+# and loads the shipped catalogue.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -13,7 +14,8 @@ fail() {
     exit 1
 }
 
-bash scripts/setup.sh desktop-file-utils appstream dpkg-dev librsvg2-bin xvfb xauth x11-utils
+bash scripts/setup.sh desktop-file-utils appstream dpkg-dev librsvg2-bin xvfb xauth x11-utils \
+    lintian
 
 cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DMYTHORA_BUILD_TESTS=OFF >/dev/null
@@ -38,6 +40,13 @@ version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
     fail "the package's version is not $version, the changelog's latest"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt"
+# Info and pedantic tags are advice; warnings and errors are not. (lintian also says that it
+# should not run as root, which is no finding about the package.)
+lintian_status=0
+report=$(lintian --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
+report=$(grep -v '^running with root privileges' <<<"$report" || true)
+[ -z "$report" ] || printf '%s\n' "$report"
+[ "$lintian_status" -eq 0 ] || fail "lintian finds errors or warnings (above)"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
