@@ -71,11 +71,7 @@ void TestCommandLine::initTestCase() {
     Write(dir_.filePath("limits.txt"),
           "\n" + FillersWith(2, Line("Roman2", "Greek2", 'x', "place 2", '-', "thing 2")) +
               Line("Roman14", "Greek14", 'm', "a, b, c, d, e and f", '-') + "\n");
-    std::vector<std::string> thirteen;
-    for (int i = 0; i < 13; ++i)
-        thirteen.push_back(
-            Line("R" + std::to_string(i), "G" + std::to_string(i), 'm', "sea", '-', "net"));
-    Write(dir_.filePath("few.txt"), fixture::Catalogue(thirteen, 13));
+    Write(dir_.filePath("few.txt"), fixture::Catalogue({}, 13));
     std::string many;
     for (int i = 0; i < 130; ++i)
         many += "short\n";
