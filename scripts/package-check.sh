@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package in build-pkg and checks it the way a user meets it: the desktop entry
-# and the AppStream metainfo validate, the package holds every installed file, and the program
-# unpacked from it starts in the folder its desktop entry names and loads the shipped catalogue.
+# Builds the Debian package in build-pkg and checks it the way a user meets it: lintian finds no
+# error or warning, the desktop entry and the AppStream metainfo validate, the package holds every
+# installed file, and the program unpacked from it starts in the folder its desktop entry names
+# and loads the shipped catalogue.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -13,7 +14,8 @@ fail() {
     exit 1
 }
 
-bash scripts/setup.sh desktop-file-utils appstream dpkg-dev librsvg2-bin xvfb xauth x11-utils
+bash scripts/setup.sh desktop-file-utils appstream dpkg-dev librsvg2-bin xvfb xauth x11-utils \
+    lintian
 
 cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DMYTHORA_BUILD_TESTS=OFF >/dev/null
@@ -26,13 +28,25 @@ deb=${debs[0]}
 echo "Package: $deb"
 
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in usr/bin/mythora usr/share/mythora/gods.txt usr/share/mythora/SOURCES.md \
+for f in usr/games/mythora usr/share/mythora/gods.txt usr/share/mythora/SOURCES.md \
     "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml" \
-    "usr/share/icons/hicolor/scalable/apps/$app.svg" "usr/share/icons/hicolor/48x48/apps/$app.png"; do
+    "usr/share/icons/hicolor/scalable/apps/$app.svg" "usr/share/icons/hicolor/48x48/apps/$app.png" \
+    usr/share/man/man6/mythora.6.gz usr/share/doc/mythora/copyright \
+    usr/share/doc/mythora/changelog.gz; do
     grep -qx "\./$f" <<<"$listing" || fail "the package lacks /$f"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+    fail "the package's version is not $version, the changelog's latest"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt"
+# Info and pedantic tags are advice; warnings and errors are not. (lintian also says that it
+# should not run as root, which is no finding about the package.)
+lintian_status=0
+report=$(lintian --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
+report=$(grep -v '^running with root privileges' <<<"$report" || true)
+[ -z "$report" ] || printf '%s\n' "$report"
+[ "$lintian_status" -eq 0 ] || fail "lintian finds errors or warnings (above)"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -60,11 +74,14 @@ status=0
 [ "$status" -eq 124 ] || fail "the packaged program ended with status $status"
 
 # A missing catalogue also keeps the program running (its error box waits), so the window titles
-# under a virtual X display tell which one it showed.
+# under a virtual X display tell which one it showed. `window_titles FOLDER [ARGUMENT...]` starts
+# the packaged program in FOLDER with the arguments and prints the titles of its windows.
 window_titles() {
+    local folder=$1
+    shift
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         cd "$1" || exit 1
-        "$2" &
+        "$2" "${@:4}" &
         pid=$!
         titles=""
         for _ in $(seq 50); do
@@ -75,12 +92,16 @@ window_titles() {
         kill -0 "$pid" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
         kill "$pid"
         wait "$pid" 2>/dev/null || true
-        printf "%s\n" "$titles"' window_titles "$1" "$root$binary" "$main_title"
+        printf "%s\n" "$titles"' window_titles "$folder" "$root$binary" "$main_title" "$@"
 }
 titles=$(window_titles "$root$folder") || fail "the program did not run in $folder"
 grep -qx "$main_title" <<<"$titles" || fail "no main window from $folder; windows: $titles"
 titles=$(window_titles "$root") || fail "the program did not run in $root"
 grep -qx Mythora <<<"$titles" && ! grep -qx "$main_title" <<<"$titles" ||
     fail "started without gods.txt, it showed no error box; windows: $titles"
+titles=$(window_titles "$root" "$root$folder/gods.txt") ||
+    fail "the program did not run with the catalogue's path as argument"
+grep -qx "$main_title" <<<"$titles" ||
+    fail "started with the catalogue's path as argument, it showed no main window; windows: $titles"
 
 echo "package-check: passed in $((SECONDS - started)) s"

@@ -1,13 +1,31 @@
+#include "command_line.h"
 #include "mythora_help.h"
 #include "mythora_main.h"
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char* argv[]) {
+    // --version prints these as "Mythora 1.0".
+    QCoreApplication::setApplicationName(QStringLiteral("Mythora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MYTHORA_VERSION));
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!MayOpenWindow(arguments)) {
+        QCoreApplication app(argc, argv);
+        return RunWithoutWindow(ReadCommandLine(app.arguments()), std::cerr);
+    }
+
     QApplication app(argc, argv);
+    const CommandLine command = ReadCommandLine(app.arguments());
+    if (command.action != CommandLine::Action::OpenWindow)
+        return RunWithoutWindow(command, std::cerr);
     // Lets a Wayland compositor match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mythora.Mythora"));
-    TfMythora main;
+    TfMythora main(command.catalogue);
     if (!main.CatalogueLoaded())
         return EXIT_FAILURE;
     TfHelp help;

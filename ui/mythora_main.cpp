@@ -100,7 +100,8 @@ class ReturnPressesAction : public QObject {
 
 } // namespace
 
-TfMythora::TfMythora(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfMythora) {
+TfMythora::TfMythora(const QString& cataloguePath, QWidget* parent)
+    : QMainWindow(parent), ui(new Ui::TfMythora), cataloguePath_(cataloguePath) {
     fMythora = this;
     ui->setupUi(this);
     SetFormFrame(this);
@@ -219,7 +220,8 @@ void TfMythora::FormCreate() {
 }
 
 void TfMythora::LoadCatalogue() {
-    const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(kGodsFileName));
+    const QString path = QDir::current().absoluteFilePath(
+        cataloguePath_.isEmpty() ? QString::fromLatin1(kGodsFileName) : cataloguePath_);
     try {
         const std::string file = QFile::encodeName(path).toStdString();
         const std::string bytes = ReadCatalogueBytes(file);

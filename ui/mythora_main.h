@@ -33,7 +33,9 @@ class TfMythora : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit TfMythora(QWidget* parent = nullptr);
+    // cataloguePath: the catalogue file (a relative path starts at the working folder); empty for
+    // gods.txt in the working folder.
+    explicit TfMythora(const QString& cataloguePath = QString(), QWidget* parent = nullptr);
     ~TfMythora() override;
 
     // False when the catalogue could not be used; its error box has been shown then.
@@ -100,6 +102,7 @@ class TfMythora : public QMainWindow {
     // these, so it compares as itself whatever the encoding.
     std::vector<std::string> listedNames_;
     bool bCatalogueLoaded = false;
+    QString cataloguePath_;
 };
 
 extern TfMythora* fMythora;

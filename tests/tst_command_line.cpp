@@ -1,0 +1,239 @@
+#include "catalogue_lines.h"
+#include "window_fixture.h"
+
+#include <QProcess>
+
+using fixture::Line;
+
+// The command line is checked on the real program, run as a user runs it from a terminal, on
+// catalogues written to a temporary folder. --help, --version and --check must work where
+// there is no display at all (a terminal over ssh, a build machine), so those rows run without
+// one.
+
+namespace {
+
+// The fourteen gods of fixture::Catalogue, line `at` (0-based) replaced.
+std::string FillersWith(qsizetype at, const std::string& line) {
+    QList<QByteArray> lines = QByteArray::fromStdString(fixture::Catalogue({})).split('\n');
+    lines[at] = QByteArray::fromStdString(line);
+    return lines.join('\n').toStdString();
+}
+
+void Write(const QString& path, const std::string& data) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(data.data(), static_cast<qint64>(data.size())),
+             static_cast<qint64>(data.size()));
+}
+
+QStringList Lines(const QByteArray& text) {
+    QStringList lines = QString::fromLocal8Bit(text).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+const char kShortLine[] = "Jupiter        Zeus           m sky";
+const QString kShortReason =
+    QStringLiteral("the line is %1 long; a god's line needs at least 93, up to the Olympian mark "
+                   "in column 93");
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void program_data();
+    void program();
+    void windowReadsTheNamedCatalogue_data();
+    void windowReadsTheNamedCatalogue();
+
+  private:
+    QTemporaryDir dir_;
+    QTemporaryDir runtimeDir_;
+};
+
+void TestCommandLine::initTestCase() {
+    QVERIFY(dir_.isValid() && runtimeDir_.isValid());
+    // gods.txt holds one god more than good.txt, so each shows which file was read.
+    Write(dir_.filePath("gods.txt"), fixture::Catalogue({}, 15));
+    Write(dir_.filePath("good.txt"), fixture::Catalogue({}));
+    QVERIFY(QDir(dir_.path()).mkpath("no catalogue"));
+    QVERIFY(QDir(dir_.path()).mkpath("folder.txt"));
+
+    // Short lines stop the reader before the limits are checked.
+    std::string shortLines = FillersWith(3, "   ");
+    shortLines.insert(0, std::string(kShortLine) + "\n");
+    Write(dir_.filePath("sub/short.txt"), shortLines);
+    // The empty first line counts, so the line numbers are the file's, not the gods'.
+    Write(dir_.filePath("limits.txt"),
+          "\n" + FillersWith(2, Line("Roman2", "Greek2", 'x', "place 2", '-', "thing 2")) +
+              Line("Roman14", "Greek14", 'm', "a, b, c, d, e and f", '-') + "\n");
+    Write(dir_.filePath("few.txt"), fixture::Catalogue({}, 13));
+    std::string many;
+    for (int i = 0; i < 130; ++i)
+        many += "short\n";
+    Write(dir_.filePath("many.txt"), many);
+}
+
+void TestCommandLine::program_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("folder"); // the working folder, in the temporary folder
+    // Whether the row runs on Qt's offscreen platform: a command line that may open the window
+    // makes a QApplication first, which takes Qt's own options out of the arguments.
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("outParts"); // empty: nothing on standard output
+    // Standard error, line by line: each line starts with its expected text.
+    QTest::addColumn<QStringList>("errLines");
+
+    QTest::addRow("--version") << QStringList{"--version"} << "" << false << 0
+                               << QStringList{"Mythora 1.0\n"} << QStringList{};
+    QTest::addRow("-v") << QStringList{"-v"} << "" << false << 0 << QStringList{"Mythora 1.0\n"}
+                        << QStringList{};
+    QTest::addRow("--help") << QStringList{"--help"} << "" << false << 0
+                            << QStringList{"Usage: ", " [options] [catalogue]", "--check",
+                                           "--version", "instead of gods.txt"}
+                            << QStringList{};
+    QTest::addRow("--help-all lists Qt's window options")
+        << QStringList{"--help-all"} << "" << true << 0
+        << QStringList{"--check", "--platform <platformName"} << QStringList{};
+
+    QTest::addRow("check a sound catalogue")
+        << QStringList{"--check", "good.txt"} << "" << false << 0 << QStringList{} << QStringList{};
+    QTest::addRow("check gods.txt of the working folder")
+        << QStringList{"--check"} << "" << false << 0 << QStringList{} << QStringList{};
+    QTest::addRow("check by absolute path from another folder")
+        << QStringList{"--check", dir_.filePath("good.txt")} << "no catalogue" << false << 0
+        << QStringList{} << QStringList{};
+    QTest::addRow("check short lines")
+        << QStringList{"--check", "sub/short.txt"} << "" << false << 1 << QStringList{}
+        << QStringList{"sub/short.txt:1: " + kShortReason.arg("35 bytes"),
+                       "sub/short.txt:5: " + kShortReason.arg("3 bytes")};
+    QTest::addRow("check limits")
+        << QStringList{"--check", "limits.txt"} << "" << false << 1 << QStringList{}
+        << QStringList{"limits.txt:4: Greek2 has \"x\" in column 31; it must be m or f",
+                       "limits.txt:16: Greek14 has 6 realms; at most 5"};
+    QTest::addRow("check too few gods: no line number")
+        << QStringList{"--check", "few.txt"} << "" << false << 1 << QStringList{}
+        << QStringList{"few.txt: the catalogue holds 13 gods; at least 14 are needed"};
+    QStringList many;
+    for (int line = 1; line <= 100; ++line)
+        many << QStringLiteral("many.txt:%1: ").arg(line) + kShortReason.arg("5 bytes");
+    many << "many.txt: ... and 30 more.";
+    QTest::addRow("check a file broken throughout: the count of the rest")
+        << QStringList{"--check", "many.txt"} << "" << false << 1 << QStringList{} << many;
+    QTest::addRow("check a missing file")
+        << QStringList{"--check", "missing.txt"} << "" << false << 1 << QStringList{}
+        << QStringList{"missing.txt: File not found"};
+    QTest::addRow("check without gods.txt in the working folder")
+        << QStringList{"--check"} << "no catalogue" << false << 1 << QStringList{}
+        << QStringList{"gods.txt: File not found"};
+    QTest::addRow("check a folder") << QStringList{"folder.txt", "--check"} << "" << false << 1
+                                    << QStringList{} << QStringList{"folder.txt: Is a directory"};
+    QTest::addRow("check two catalogues")
+        << QStringList{"--check", "good.txt", "few.txt"} << "" << false << 1 << QStringList{}
+        << QStringList{"Mythora: Too many arguments"};
+
+    QTest::addRow("unknown option")
+        << QStringList{"--bogus", "good.txt"} << "" << true << 1 << QStringList{}
+        << QStringList{"Mythora: Unknown option 'bogus'."};
+    QTest::addRow("unknown option with --check")
+        << QStringList{"--check", "--bogus"} << "" << false << 1 << QStringList{}
+        << QStringList{"Mythora: Unknown option 'bogus'."};
+    QTest::addRow("two catalogues") << QStringList{"good.txt", "few.txt"} << "" << true << 1
+                                    << QStringList{} << QStringList{"Mythora: Too many arguments"};
+    QTest::addRow("an empty name") << QStringList{""} << "" << true << 1 << QStringList{}
+                                   << QStringList{"Mythora: The catalogue's file name is empty."};
+}
+
+void TestCommandLine::program() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, folder);
+    QFETCH(bool, display);
+    QFETCH(int, status);
+    QFETCH(QStringList, outParts);
+    QFETCH(QStringList, errLines);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    if (display)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Without it Qt warns on standard error when the QApplication is made.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(QDir(dir_.path()).filePath(folder));
+    program.start(QStringLiteral(MYTHORA_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    // The window, or its error box, would wait for the player.
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("the program did not end by itself: it opened a window");
+    }
+    const QByteArray out = program.readAllStandardOutput();
+    const QByteArray err = program.readAllStandardError();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == status, err.constData());
+
+    if (outParts.isEmpty())
+        QVERIFY2(out.isEmpty(), out.constData());
+    for (const auto& part : outParts)
+        QVERIFY2(QString::fromLocal8Bit(out).contains(part), out.constData());
+    const QStringList lines = Lines(err);
+    QVERIFY2(lines.size() == errLines.size(), err.constData());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines[i].startsWith(errLines[i]),
+                 qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(lines[i])));
+}
+
+void TestCommandLine::windowReadsTheNamedCatalogue_data() {
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("reason"); // in the error box, after the file's absolute path
+
+    // The working folder holds a sound gods.txt of 15 gods, which a window that ignored its
+    // parameter would load.
+    QTest::addRow("relative path, sound catalogue") << "good.txt" << true << QString();
+    QTest::addRow("relative path in a subfolder, short lines")
+        << "sub/short.txt" << false << "line 1: " + kShortReason.arg("35 bytes");
+    QTest::addRow("missing file") << "missing.txt" << false << "File not found";
+    QTest::addRow("absolute path, limits")
+        << dir_.filePath("limits.txt") << false << "line 4: Greek2 has \"x\" in column 31";
+}
+
+void TestCommandLine::windowReadsTheNamedCatalogue() {
+    QFETCH(QString, catalogue);
+    QFETCH(bool, loaded);
+    QFETCH(QString, reason);
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    std::vector<MessageBoxSeen> boxes;
+    TfMythora::SetMessageHook(
+        [&boxes](const QString& title, const QString& text, QMessageBox::Icon icon) {
+            boxes.push_back({title, text, icon});
+        });
+    TfMythora window(catalogue);
+    TfMythora::SetMessageHook({});
+    QDir::setCurrent(previous);
+
+    QCOMPARE(window.CatalogueLoaded(), loaded);
+    if (loaded) {
+        QVERIFY(boxes.empty());
+        QCOMPARE(window.Run().Gods().size(), std::size_t(14));
+        QCOMPARE(window.Run().Gods()[0].GreekName, std::string("Greek0"));
+        return;
+    }
+    QCOMPARE(boxes.size(), std::size_t(1));
+    const QString path = QDir(dir_.path()).absoluteFilePath(catalogue);
+    QVERIFY2(boxes[0].text.contains(path + "\n\n" + reason), qPrintable(boxes[0].text));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_command_line.moc"

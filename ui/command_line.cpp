@@ -1,0 +1,106 @@
+#include "command_line.h"
+
+#include "catalogue_limits.h"
+#include "read_gods.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <ostream>
+
+namespace {
+
+QCommandLineOption CheckOption() {
+    return QCommandLineOption(
+        QStringLiteral("check"),
+        QStringLiteral("Check the catalogue without opening a window: print each problem to "
+                       "standard error as FILE:LINE: message and end with status 0 when the "
+                       "catalogue can be used, 1 when not."));
+}
+
+void SetUp(QCommandLineParser& parser, const QCommandLineOption& check) {
+    parser.setApplicationDescription(
+        QStringLiteral("A quiz about the gods of ancient Greece and Rome."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(check);
+    parser.addPositionalArgument(
+        QStringLiteral("catalogue"),
+        QStringLiteral("The catalogue of gods to read instead of %1 in the working folder.")
+            .arg(QLatin1String(kGodsFileName)),
+        QStringLiteral("[catalogue]"));
+}
+
+CommandLine Failure(const QString& error) {
+    CommandLine command;
+    command.action = CommandLine::Action::Fail;
+    command.error = error;
+    return command;
+}
+
+} // namespace
+
+bool MayOpenWindow(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption check = CheckOption();
+    SetUp(parser, check);
+    // An unknown option may be one of Qt's, so a failed parse still tells what was asked for.
+    parser.parse(arguments);
+    return !parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version")) &&
+           !parser.isSet(check);
+}
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption check = CheckOption();
+    SetUp(parser, check);
+    parser.process(arguments);
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Failure(QStringLiteral("Too many arguments: give at most one catalogue file."));
+    // An empty name would make the working folder itself the catalogue.
+    if (!files.isEmpty() && files.front().isEmpty())
+        return Failure(QStringLiteral("The catalogue's file name is empty."));
+    CommandLine command;
+    command.action =
+        parser.isSet(check) ? CommandLine::Action::Check : CommandLine::Action::OpenWindow;
+    command.catalogue = files.isEmpty() ? QString::fromLatin1(kGodsFileName) : files.front();
+    return command;
+}
+
+int CheckCatalogue(const QString& catalogue, std::ostream& out) {
+    const std::string file = QFile::encodeName(catalogue).toStdString();
+    std::vector<CatalogueProblem> problems;
+    std::size_t problemCount = 0;
+    try {
+        std::vector<int> lines;
+        const TGods gods = ReadGodsFromFile(file, &lines);
+        problems = CheckLimits(gods, lines);
+        problemCount = problems.size();
+    } catch (const CatalogueError& error) {
+        problems = error.Problems();
+        problemCount = error.ProblemCount();
+    }
+    for (const auto& problem : problems) {
+        out << file << ':';
+        if (problem.line > 0)
+            out << problem.line << ':';
+        out << ' ' << problem.reason << '\n';
+    }
+    // The reader keeps only the first problems of a file that is broken throughout.
+    if (problemCount > problems.size())
+        out << file << ": ... and " << problemCount - problems.size() << " more.\n";
+    out.flush();
+    return problemCount == 0 ? 0 : 1;
+}
+
+int RunWithoutWindow(const CommandLine& command, std::ostream& errors) {
+    if (command.action == CommandLine::Action::Check)
+        return CheckCatalogue(command.catalogue, errors);
+    errors << QCoreApplication::applicationName().toLocal8Bit().toStdString() << ": "
+           << command.error.toLocal8Bit().toStdString() << '\n';
+    errors.flush();
+    return 1;
+}
