@@ -14,7 +14,9 @@ Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(Strings)
 
 namespace QTest {
-template <> inline char* toString(const std::string& s) { return qstrdup(s.c_str()); }
+template <> inline char* toString(const std::string& s) {
+    return qstrdup(s.c_str());
+}
 template <> inline char* toString(const Strings& list) {
     std::string text = "[";
     for (const auto& s : list)

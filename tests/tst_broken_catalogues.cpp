@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 using fixture::Line;
@@ -16,9 +18,6 @@ using fixture::Line;
 namespace {
 
 enum class Setup { NoFile, Folder, File };
-
-const QString kOver =
-    QStringLiteral("This quiz is over. You may use the \"Quiz\" menu items to try another one.");
 
 constexpr std::size_t kTenMegabytes = 10u << 20;
 
@@ -108,7 +107,8 @@ void TestBrokenCatalogues::refused_data() {
     const auto lines14 = Fillers(14);
     QTest::addRow("no file") << Setup::NoFile << std::string() << QStringList{"File not found"};
     QTest::addRow("a folder named gods.txt")
-        << Setup::Folder << std::string() << QStringList{"Is a directory"};
+        << Setup::Folder << std::string()
+        << QStringList{QString::fromLocal8Bit(std::strerror(EISDIR))};
     QTest::addRow("empty file") << Setup::File << std::string()
                                 << QStringList{"the catalogue holds 0 gods; at least 14"};
     QTest::addRow("only empty lines, every kind of line end")
@@ -117,6 +117,13 @@ void TestBrokenCatalogues::refused_data() {
     QTest::addRow("lines of blanks are short lines")
         << Setup::File << std::string("   \n\t\n")
         << QStringList{"line 1: the line is 3 bytes long", "line 2: the line is 1 byte long"};
+    // The box lists twenty problems and counts the rest, beyond the hundred the reader keeps.
+    std::string broken;
+    for (int i = 0; i < 150; ++i)
+        broken += "short\n";
+    QTest::addRow("150 short lines")
+        << Setup::File << broken
+        << QStringList{"line 20: the line is 5 bytes long", "... and 130 more."};
     QTest::addRow("13 gods") << Setup::File << Join(Fillers(13))
                              << QStringList{"the catalogue holds 13 gods; at least 14"};
     QTest::addRow("a short line among sound ones")

@@ -70,6 +70,14 @@ void TestCatalogueLimits::limits_data() {
                                  << Problems{
                                         {1, "G0 has 6 symbols; at most 5 fit the symbols quiz"}};
 
+    auto longSymbols = MainGods();
+    longSymbols[3] = Line("R3", "G3", 'm', "sea 3", 'O', "cup 3, " + std::string(993, 's'));
+    QTest::addRow("a symbols text of 1,000 bytes") << fixture::Catalogue(longSymbols) << Problems{};
+    longSymbols[3] += "s";
+    QTest::addRow("a symbols text of 1,001 bytes")
+        << fixture::Catalogue(longSymbols)
+        << Problems{{4, "G3's symbols are 1001 bytes long; the symbols quizzes show at most 1000"}};
+
     // Every main god but one has the same two symbols: that one is offered only those two.
     std::vector<std::string> same;
     for (int i = 0; i < 14; ++i)

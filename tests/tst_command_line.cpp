@@ -3,6 +3,9 @@
 
 #include <QProcess>
 
+#include <cerrno>
+#include <cstring>
+
 using fixture::Line;
 
 // The command line is checked on the real program, run as a user runs it from a terminal, on
@@ -131,8 +134,9 @@ void TestCommandLine::program_data() {
     QTest::addRow("check without gods.txt in the working folder")
         << QStringList{"--check"} << "no catalogue" << false << 1 << QStringList{}
         << QStringList{"gods.txt: File not found"};
-    QTest::addRow("check a folder") << QStringList{"folder.txt", "--check"} << "" << false << 1
-                                    << QStringList{} << QStringList{"folder.txt: Is a directory"};
+    QTest::addRow("check a folder")
+        << QStringList{"folder.txt", "--check"} << "" << false << 1 << QStringList{}
+        << QStringList{"folder.txt: " + QString::fromLocal8Bit(std::strerror(EISDIR))};
     QTest::addRow("check two catalogues")
         << QStringList{"--check", "good.txt", "few.txt"} << "" << false << 1 << QStringList{}
         << QStringList{"Mythora: Too many arguments"};

@@ -20,6 +20,7 @@ class TestGodName : public QObject {
     void godName();
     void sortedNames_data();
     void sortedNames();
+    void sortedNamesByUnsignedBytes();
 };
 
 void TestGodName::godName_data() {
@@ -65,6 +66,16 @@ void TestGodName::sortedNames_data() {
     QTest::addRow("beyond the catalogue is cut")
         << std::string("roman") << 14
         << Strings{"Apollo", "Juno", "Mars", "Mars", "Marsyas", "Venus", "jupiter", "x"};
+}
+
+// Bytes of 128 and more order after every ASCII byte: "\xc3" is 195 as an unsigned byte but
+// would be -61 as a signed char, and the first eight bytes are compared as one number.
+void TestGodName::sortedNamesByUnsignedBytes() {
+    const std::string rhea = "Rh\xc3\xa9"
+                             "a";
+    const TGods gods{God("Rz", "a"), God(rhea, "b"), God("Ra", "c"), God("Rhz", "d"),
+                     God("R\x80", "e")};
+    QCOMPARE(SortedNames(gods, "greek", 5), (Strings{"Ra", "Rhz", rhea, "Rz", "R\x80"}));
 }
 
 void TestGodName::sortedNames() {

@@ -11,11 +11,6 @@ using fixture::Line;
 
 namespace {
 
-const QString kOver =
-    QStringLiteral("This quiz is over. You may use the \"Quiz\" menu items to try another one.");
-const QString kCancelled = QStringLiteral("The quiz has been terminated by the user. You may use "
-                                          "the \"Quiz\" menu items to try another one.");
-
 // Sixteen gods whose realms hold "&", which a button caption must double to show it.
 std::string AmpersandGods() {
     std::vector<std::string> lines;

@@ -40,10 +40,6 @@ const char* const kOptionItems[] = {"mOptionsNamesGreek", "mOptionsNamesRoman", 
                                     "mOptionsInputManual", "mOptionsMainGods"};
 
 const QString kQuizBox = QStringLiteral("Gods quiz");
-const QString kOver =
-    QStringLiteral("This quiz is over. You may use the \"Quiz\" menu items to try another one.");
-const QString kCancelled = QStringLiteral("The quiz has been terminated by the user. You may use "
-                                          "the \"Quiz\" menu items to try another one.");
 
 // The grid's cells, written here independently of the window: right-aligned in four places,
 // then a blank or "%"; the percentage rounds half to even.

@@ -7,11 +7,6 @@
 
 namespace {
 
-const QString kOver =
-    QStringLiteral("This quiz is over. You may use the \"Quiz\" menu items to try another one.");
-const QString kCancelled = QStringLiteral("The quiz has been terminated by the user. You may use "
-                                          "the \"Quiz\" menu items to try another one.");
-
 QColor VerdictColour(WindowFixture& f) {
     return f.ui().edEval->palette().color(QPalette::Base);
 }

@@ -8,6 +8,9 @@
 
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 Q_DECLARE_METATYPE(TGod)
 Q_DECLARE_METATYPE(std::vector<int>)
 Q_DECLARE_METATYPE(std::vector<CatalogueProblem>)
@@ -56,6 +59,16 @@ void TestReadGods::fields_data() {
     QTest::addRow("names filling all 15 columns are whole")
         << Line("AbcdefghijklmnO", "PqrstuvwxyzabcD", 'f', "", '-')
         << TGod{"PqrstuvwxyzabcD", "AbcdefghijklmnO", 'f', '-', "", "", {}, {}};
+    QTest::addRow("realms filling all 60 columns keep column 92")
+        << Line("Mars", "Ares", 'm', std::string(59, 'w') + "z", 'O', "spear")
+        << TGod{"Ares",
+                "Mars",
+                'm',
+                'O',
+                std::string(59, 'w') + "z",
+                "spear",
+                {"god of " + std::string(59, 'w') + "z"},
+                {"spear"}};
     QTest::addRow("93 blanks") << std::string(93, ' ') << TGod{"", "", ' ', ' ', "", "", {}, {}};
     QTest::addRow("95 bytes with a symbol in column 95 have no symbols")
         << std::string(Line("Vesta", "Hestia", 'f', "hearth", 'O') + " x")
@@ -125,6 +138,9 @@ void TestReadGods::realmPhrases_data() {
     QTest::addRow("key words keep wording for a goddess")
         << std::string("king of the gods, god of love") << 'f'
         << Strings{"king of the gods", "god of love"};
+    QTest::addRow("messenger alone keeps the wording")
+        << std::string("messenger of Hera, rainbow") << 'f'
+        << Strings{"messenger of Hera", "goddess of rainbow"};
     QTest::addRow("key word inside a longer word")
         << std::string("kingship, godhood") << 'm' << Strings{"kingship", "godhood"};
     QTest::addRow("key words are case-sensitive")
@@ -291,7 +307,8 @@ void TestReadGods::fileErrors() {
         ReadGodsFromFile(dir.filePath("gods.txt").toStdString());
         QFAIL("a folder was read as a catalogue");
     } catch (const CatalogueError& error) {
-        QCOMPARE(error.Problems(), (std::vector<CatalogueProblem>{{0, "Is a directory"}}));
+        // The system's own words, in whatever language the locale gives them.
+        QCOMPARE(error.Problems(), (std::vector<CatalogueProblem>{{0, std::strerror(EISDIR)}}));
     }
 
     // Many broken lines keep only the first reports, but count them all.

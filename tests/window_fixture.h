@@ -17,6 +17,12 @@
 #include <string>
 #include <vector>
 
+// The boxes that end a quiz, as the player reads them.
+const QString kOver =
+    QStringLiteral("This quiz is over. You may use the \"Quiz\" menu items to try another one.");
+const QString kCancelled = QStringLiteral("The quiz has been terminated by the user. You may use "
+                                          "the \"Quiz\" menu items to try another one.");
+
 struct MessageBoxSeen {
     QString title;
     QString text;
