@@ -11,6 +11,7 @@ class TestDesignScale : public QObject {
     void geometryInDevicePixels_data();
     void geometryInDevicePixels();
     void fontsInDevicePixels();
+    void windowsWhereDesigned();
 };
 
 void TestDesignScale::geometryInDevicePixels_data() {
@@ -77,6 +78,25 @@ void TestDesignScale::fontsInDevicePixels() {
     QCOMPARE(grid.horizontalAdvance(QLatin1Char('i')), grid.horizontalAdvance(QLatin1Char('W')));
     QCOMPARE(grid.horizontalAdvance(QLatin1Char(' ')), grid.horizontalAdvance(QLatin1Char('0')));
     QCOMPARE(qRound(pixels(f.help->ui->Label1)), 18);
+    // A narrow monospaced face (set up with the program) holds the longest caption at the
+    // design's size, in the design's column.
+    QCOMPARE(qRound(pixels(f.ui().sgEval)), 17);
+    QVERIFY2(grid.horizontalAdvance(QStringLiteral("Questions")) <=
+                 f.ui().sgEval->columnWidth(0) - 10,
+             qPrintable(f.ui().sgEval->font().family()));
+}
+
+// Both windows are placed where the forms were designed, to the pixel that logical pixels allow.
+void TestDesignScale::windowsWhereDesigned() {
+    const auto gods = WindowFixture::ShippedCatalogue();
+    WindowFixture f(&gods);
+    const qreal ratio = f.window->devicePixelRatioF();
+    const auto near = [&](const QPoint& logical, const QPoint& design) {
+        return qAbs(logical.x() * ratio - design.x()) <= 1 &&
+               qAbs(logical.y() * ratio - design.y()) <= 1;
+    };
+    QVERIFY(near(f.window->pos(), QPoint(367, 243)));
+    QVERIFY(near(f.help->pos(), QPoint(303, 143)));
 }
 
 int main(int argc, char* argv[]) {

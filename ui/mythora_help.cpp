@@ -14,6 +14,7 @@ TfHelp* fHelp = nullptr;
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(new Ui::TfHelp) {
     ui->setupUi(this);
     SetFormFrame(this);
+    move(DesignToLogical(303), DesignToLogical(143));
     // Closing the help window must not keep the program alive once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     SetDesignFont(this, 18);

@@ -47,10 +47,6 @@ void SetCaption(QAbstractButton* button, const QString& text) {
     button->adjustSize();
 }
 
-int DesignToLogical(int designPixels) {
-    return qRound(designPixels * kDesignToLogical);
-}
-
 QString CatalogueReport(const QString& path, const std::vector<CatalogueProblem>& problems,
                         std::size_t problemCount, const CatalogueText& encoding) {
     QString text = QStringLiteral("The catalogue of gods cannot be used:\n%1\n\n").arg(path);
@@ -106,6 +102,9 @@ TfMythora::TfMythora(const QString& cataloguePath, QWidget* parent)
     ui->setupUi(this);
     SetFormFrame(this);
     ApplyDesignFonts();
+    // Qt's form compiler sets only a top-level form's size; a window manager that honours a
+    // program's placement gets the stored position too.
+    move(DesignToLogical(367), DesignToLogical(243));
     resize(DesignToLogical(845), DesignToLogical(327) + menuBar()->sizeHint().height());
 
     auto* names = new QStringListModel(ui->cobNames);
