@@ -77,7 +77,7 @@ void TestDesignScale::fontsInDevicePixels() {
     const QFontMetrics grid(f.ui().sgEval->font());
     QCOMPARE(grid.horizontalAdvance(QLatin1Char('i')), grid.horizontalAdvance(QLatin1Char('W')));
     QCOMPARE(grid.horizontalAdvance(QLatin1Char(' ')), grid.horizontalAdvance(QLatin1Char('0')));
-    QCOMPARE(qRound(pixels(f.help->ui->Label1)), 18);
+    QCOMPARE(qRound(pixels(f.help->Form().Label1)), 18);
     // A narrow monospaced face (set up with the program) holds the longest caption at the
     // design's size, in the design's column.
     QCOMPARE(qRound(pixels(f.ui().sgEval)), 17);

@@ -1,6 +1,7 @@
 #include "catalogue_lines.h"
 #include "window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QScrollBar>
@@ -346,8 +347,8 @@ void TestKeyboardAccess::helpByKeyboard() {
     f.Trigger("mHelpHelp");
     TfHelp& help = *f.help;
     QVERIFY(QTest::qWaitForWindowActive(&help));
-    QCOMPARE(QApplication::focusWidget(), help.ui->btClose);
-    QScrollBar* bar = help.ui->Memo1->verticalScrollBar();
+    QCOMPARE(QApplication::focusWidget(), help.Form().btClose);
+    QScrollBar* bar = help.Form().Memo1->verticalScrollBar();
     QVERIFY2(bar->maximum() > 0, "the help text fits; nothing to scroll");
     QCOMPARE(bar->value(), 0);
     QWindow* window = help.windowHandle();
@@ -362,7 +363,7 @@ void TestKeyboardAccess::helpByKeyboard() {
     QVERIFY(bar->value() < bar->maximum());
     QTest::keyClick(window, Qt::Key_Home);
     QCOMPARE(bar->value(), 0);
-    QCOMPARE(QApplication::focusWidget(), help.ui->btClose);
+    QCOMPARE(QApplication::focusWidget(), help.Form().btClose);
     QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(!help.isVisible());
 }
@@ -417,13 +418,13 @@ void TestKeyboardAccess::accessibleNames() {
     }
 
     TfHelp& help = *f.help;
-    QCOMPARE(AccessibleName(help.ui->Memo1), QStringLiteral("Help text"));
-    QCOMPARE(AccessibleName(help.ui->btClose), QStringLiteral("Close"));
-    QCOMPARE(AccessibleName(help.ui->Label1), help.ui->Label1->text());
-    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(help.ui->Memo1);
+    QCOMPARE(AccessibleName(help.Form().Memo1), QStringLiteral("Help text"));
+    QCOMPARE(AccessibleName(help.Form().btClose), QStringLiteral("Close"));
+    QCOMPARE(AccessibleName(help.Form().Label1), help.Form().Label1->text());
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(help.Form().Memo1);
     QVERIFY(text && text->textInterface());
     QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
-             help.ui->Memo1->toPlainText());
+             help.Form().Memo1->toPlainText());
 }
 
 void TestKeyboardAccess::ampersandsAreReadOnce() {

@@ -88,7 +88,7 @@ void TestMythoraMain::startupLayout() {
     QVERIFY(f.window->OptionsEnabled());
     for (int row = 0; row < 4; ++row)
         QCOMPARE(f.Cell(row), QString());
-    QCOMPARE(u.sgEval->item(3, 0)->text(), QStringLiteral("Success"));
+    QCOMPARE(u.sgEval->text(3, 0), QStringLiteral("Success"));
     QCOMPARE(u.edEval->text(), QString());
     QVERIFY(u.edEval->isReadOnly());
     QCOMPARE(u.edEval->focusPolicy(), Qt::NoFocus);
@@ -319,7 +319,7 @@ void TestMythoraMain::optionCommands() {
 void TestMythoraMain::helpWindow() {
     const auto gods = SixteenGods();
     WindowFixture f(&gods);
-    auto& h = *f.help->ui;
+    auto& h = f.help->Form();
     QVERIFY(!f.help->isVisible());
     f.Trigger("mHelpHelp");
     QVERIFY(f.help->isVisible());

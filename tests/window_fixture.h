@@ -70,10 +70,7 @@ class WindowFixture {
     void Trigger(const char* item) { window->MenuItem(item)->trigger(); }
     void Press() { QTest::mouseClick(window->Form().btAction, Qt::LeftButton); }
     void Cancel() { QTest::mouseClick(window->Form().btCancel, Qt::LeftButton); }
-    QString Cell(int row) const {
-        const auto* item = window->Form().sgEval->item(row, 1);
-        return item ? item->text() : QString();
-    }
+    QString Cell(int row) const { return window->Form().sgEval->text(row, 1); }
 
     // Puts the expected answer into the controls of the running quiz type.
     void AnswerRight() { Answer(window->Run().Answer()); }

@@ -3,13 +3,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
-#include <vector>
+#include <map>
+#include <tuple>
 
-void SetDesignFont(QWidget* widget, int designPixels) {
-    QFont font = widget->font();
-    font.setPointSizeF(DesignPoints(designPixels));
-    widget->setFont(font);
-}
+namespace {
 
 // Monospaced faces in the order they are preferred: the design's own, then the narrow ones that
 // fit its widths at its size (Inconsolata, Debian's fonts-inconsolata), then the common wide
@@ -21,7 +18,7 @@ const QStringList& FixedFaces() {
     return faces;
 }
 
-QFont FixedDesignFont(int designPixels, const QString& widest, int width) {
+QFont ChooseFixedFont(int designPixels, const QString& widest, int width) {
     const auto sized = [&](QFont font) {
         font.setPointSizeF(DesignPoints(designPixels));
         font.setStyleHint(QFont::TypeWriter);
@@ -32,19 +29,43 @@ QFont FixedDesignFont(int designPixels, const QString& widest, int width) {
                QFontMetrics(font).horizontalAdvance(widest) <= width;
     };
     const QStringList installed = QFontDatabase::families();
-    std::vector<QFont> candidates;
-    for (const QString& face : FixedFaces())
-        if (installed.contains(face))
-            candidates.push_back(sized(QFont(face)));
-    candidates.push_back(sized(QFontDatabase::systemFont(QFontDatabase::FixedFont)));
-    for (const QFont& font : candidates)
+    QFont preferred;
+    bool found = false;
+    for (const QString& face : FixedFaces()) {
+        if (!installed.contains(face))
+            continue;
+        const QFont font = sized(QFont(face));
         if (fits(font))
             return font;
+        if (!found)
+            preferred = font;
+        found = true;
+    }
+    const QFont system = sized(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    if (fits(system))
+        return system;
     // No face fits at the design size: the preferred one, made smaller until it does.
-    QFont font = candidates.front();
+    QFont font = found ? preferred : system;
     for (double points = font.pointSizeF(); points > 6.0 && !fits(font); points -= 0.2)
         font.setPointSizeF(points - 0.2);
     return font;
+}
+
+} // namespace
+
+void SetDesignFont(QWidget* widget, int designPixels) {
+    QFont font = widget->font();
+    font.setPointSizeF(DesignPoints(designPixels));
+    widget->setFont(font);
+}
+
+QFont FixedDesignFont(int designPixels, const QString& widest, int width) {
+    // Both windows ask at start, and the answer cannot change while the program runs.
+    static std::map<std::tuple<int, QString, int>, QFont> chosen;
+    const auto key = std::make_tuple(designPixels, widest, width);
+    if (const auto found = chosen.find(key); found != chosen.end())
+        return found->second;
+    return chosen[key] = ChooseFixedFont(designPixels, widest, width);
 }
 
 void SetFormFrame(QWidget* form) {

@@ -11,13 +11,32 @@
 
 TfHelp* fHelp = nullptr;
 
-TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(new Ui::TfHelp) {
-    ui->setupUi(this);
+TfHelp::TfHelp(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Greek and Roman gods"));
     SetFormFrame(this);
-    move(DesignToLogical(303), DesignToLogical(143));
     // Closing the help window must not keep the program alive once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     SetDesignFont(this, 18);
+    // Qt's form compiler sets only a top-level form's size, and the form is made later.
+    move(DesignToLogical(303), DesignToLogical(143));
+    resize(DesignToLogical(1006), DesignToLogical(603));
+}
+
+TfHelp::~TfHelp() {
+    delete ui;
+}
+
+Ui::TfHelp& TfHelp::Form() {
+    if (ui)
+        return *ui;
+    ui = new Ui::TfHelp;
+    const QSize size = this->size();
+    ui->setupUi(this);
+    resize(size);
+    // Controls made in a window that is already shown stay hidden unless shown themselves.
+    if (isVisible())
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            control->show();
     SetDesignFont(ui->Label1, 18);
     ui->Label1->adjustSize();
     ui->Memo1->setFont(FixedDesignFont(17));
@@ -46,10 +65,7 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(new Ui::TfHelp) {
     for (const auto& [keys, action] : scrollKeys)
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 [this, action = action] { ui->Memo1->verticalScrollBar()->triggerAction(action); });
-}
-
-TfHelp::~TfHelp() {
-    delete ui;
+    return *ui;
 }
 
 void TfHelp::btCloseClick() {

@@ -6,7 +6,9 @@ namespace Ui {
 class TfHelp;
 }
 
-// The help window: the program's user documentation, shown and hidden from the Help menu.
+// The help window: the program's user documentation, shown and hidden from the Help menu. The
+// window exists from the start; its controls and text are made the first time they are needed,
+// so that a player who never opens it does not wait for them at start.
 class TfHelp : public QWidget {
     Q_OBJECT
 
@@ -14,10 +16,13 @@ class TfHelp : public QWidget {
     explicit TfHelp(QWidget* parent = nullptr);
     ~TfHelp() override;
 
-    Ui::TfHelp* ui;
+    // The form's controls, made on first use.
+    Ui::TfHelp& Form();
 
   private:
     void btCloseClick();
+
+    Ui::TfHelp* ui = nullptr;
 };
 
 extern TfHelp* fHelp;

@@ -99,6 +99,8 @@ class ReturnPressesAction : public QObject {
 TfMythora::TfMythora(const QString& cataloguePath, QWidget* parent)
     : QMainWindow(parent), ui(new Ui::TfMythora), cataloguePath_(cataloguePath) {
     fMythora = this;
+    // The controls take the window's font as they are made, rather than each being told again.
+    SetDesignFont(this, 18);
     ui->setupUi(this);
     SetFormFrame(this);
     ApplyDesignFonts();
@@ -113,20 +115,15 @@ TfMythora::TfMythora(const QString& cataloguePath, QWidget* parent)
     if (auto* view = qobject_cast<QListView*>(ui->cobNames->view()))
         view->setUniformItemSizes(true);
 
+    // The evaluation grid: captions in its fixed first column, figures beside them.
     ui->sgEval->setFont(FixedDesignFont(17, QStringLiteral("Questions"), DesignToLogical(95) - 10));
-    ui->sgEval->setTextElideMode(Qt::ElideNone);
-    // Tab would otherwise walk the grid's cells for ever; the arrow keys still do.
-    ui->sgEval->setTabKeyNavigation(false);
+    ui->sgEval->setSize(4, 2);
     ui->sgEval->setColumnWidth(0, DesignToLogical(95));
     ui->sgEval->setColumnWidth(1, DesignToLogical(60));
-    for (int row = 0; row < ui->sgEval->rowCount(); ++row) {
+    const char* const captions[] = {"Questions", "Correct", "False", "Success"};
+    for (int row = 0; row < 4; ++row) {
         ui->sgEval->setRowHeight(row, DesignToLogical(30));
-        auto* caption = ui->sgEval->item(row, 0);
-        caption->setFlags(Qt::ItemIsEnabled);
-        caption->setBackground(palette().button());
-        caption->setForeground(palette().buttonText());
-        ui->sgEval->setItem(row, 1, new QTableWidgetItem);
-        ui->sgEval->item(row, 1)->setFlags(Qt::ItemIsEnabled);
+        ui->sgEval->setText(row, 0, QString::fromLatin1(captions[row]));
     }
     for (QWidget* autoSized :
          {static_cast<QWidget*>(ui->laTitle), static_cast<QWidget*>(ui->laQuestion),
@@ -189,7 +186,6 @@ TfMythora::~TfMythora() {
 }
 
 void TfMythora::ApplyDesignFonts() {
-    SetDesignFont(this, 18);
     SetDesignFont(ui->StaticText1, 20);
     SetDesignFont(ui->laTitle, 17);
     for (QCheckBox* box :
@@ -403,6 +399,7 @@ void TfMythora::mHelpHelpClick() {
     if (fHelp->isVisible()) {
         fHelp->close();
     } else {
+        fHelp->Form();
         fHelp->show();
         fHelp->raise();
         fHelp->activateWindow();
@@ -471,7 +468,7 @@ void TfMythora::ShowVerdict() {
 void TfMythora::ShowEvaluation() {
     const auto& values = run_.Evaluation();
     for (int row = 0; row < 4; ++row)
-        ui->sgEval->item(row, 1)->setText(FromView(values[static_cast<std::size_t>(row)]));
+        ui->sgEval->setText(row, 1, FromView(values[static_cast<std::size_t>(row)]));
 }
 
 // The buttons, the Options menu and the grid follow the run's phase: the action button's
