@@ -1,9 +1,6 @@
-// mythora_bench: the start-up comparison, the Google Benchmark runs, then a summary of the
-// targets. Options of its own (the rest go to Google Benchmark):
-//   --startup-rounds=N   alternating in-process rounds of the start-up comparison (0: skip)
-//   --startup-processes=N  fresh processes of each kind for peak memory (0: skip)
+// mythora_bench: the Google Benchmark runs, then a summary of the targets. The start-up is
+// measured from outside the program (scripts/startup-bench.sh). Arguments go to Google Benchmark.
 
-#include "startup.h"
 #include "summary.h"
 #include "windows.h"
 
@@ -24,18 +21,6 @@
 
 namespace {
 
-// Takes "--name=value" out of the arguments, returning value or fallback.
-int TakeIntOption(std::vector<char*>& args, const char* name, int fallback) {
-    const std::string prefix = std::string(name) + "=";
-    for (auto it = args.begin(); it != args.end(); ++it)
-        if (std::strncmp(*it, prefix.c_str(), prefix.size()) == 0) {
-            const int value = std::atoi(*it + prefix.size());
-            args.erase(it);
-            return value;
-        }
-    return fallback;
-}
-
 QtMessageHandler previousHandler = nullptr;
 
 // The offscreen platform warns at every window it shows that it cannot pass size hints on;
@@ -54,15 +39,6 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     std::vector<char*> args(argv, argv + argc);
-    const int rounds = TakeIntOption(args, "--startup-rounds", 30);
-    const int processes = TakeIntOption(args, "--startup-processes", 5);
-    std::string child;
-    for (auto it = args.begin(); it != args.end(); ++it)
-        if (std::strncmp(*it, bench::kChildFlag, std::strlen(bench::kChildFlag)) == 0) {
-            child = *it + std::strlen(bench::kChildFlag);
-            args.erase(it);
-            break;
-        }
     // Repetitions of different benchmarks run in random order, so that a busy spell of the
     // machine does not fall on one size or one side of a ratio only.
     const char* interleaving = "--benchmark_enable_random_interleaving";
@@ -78,29 +54,12 @@ int main(int argc, char* argv[]) {
     QApplication app(count, args.data());
     TfMythora::SetMessageHook([](const QString&, const QString&, QMessageBox::Icon) {});
     try {
-        if (!child.empty())
-            return bench::RunStartupChild(QString::fromStdString(child));
-
         // This machine's page faults cost some microseconds each. Kept on glibc's heap, freed
         // memory is reused by the next iteration whatever its size; otherwise blocks over 32 MiB
         // (the list of a million gods) come fresh from the system every time and smaller ones
-        // do not, and the sizes would not be comparable. The fresh processes of the start-up
-        // comparison keep the defaults: they measure the program as it runs.
+        // do not, and the sizes would not be comparable.
         mallopt(M_MMAP_MAX, 0);
         mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-
-        std::optional<bench::StartupFigures> startup;
-        std::optional<bench::ProcessFigures> memory;
-        if (rounds > 0) {
-            std::printf("Start-up: %d alternating rounds in this process...\n", rounds);
-            std::fflush(stdout);
-            startup = bench::CompareStartup(rounds);
-        }
-        if (processes > 0) {
-            std::printf("Start-up: %d fresh processes of each kind...\n", processes);
-            std::fflush(stdout);
-            memory = bench::CompareProcesses(QCoreApplication::applicationFilePath(), processes);
-        }
 
         benchmark::Initialize(&count, args.data());
         if (benchmark::ReportUnrecognizedArguments(count, args.data()))
@@ -110,7 +69,7 @@ int main(int argc, char* argv[]) {
         benchmark::Shutdown();
         bench::CloseWindows();
 
-        bench::PrintSummary(reporter, startup, memory);
+        bench::PrintSummary(reporter);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mythora_bench: %s\n", error.what());

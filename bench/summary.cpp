@@ -85,51 +85,9 @@ const char* const kSizeNames[] = {"10,000", "100,000", "1,000,000"};
 
 } // namespace
 
-int PrintSummary(const KeepingReporter& runs, const std::optional<StartupFigures>& startup,
-                 const std::optional<ProcessFigures>& processes) {
+int PrintSummary(const KeepingReporter& runs) {
     Table table;
     std::printf("\n| Measure | Figure | Target | Result |\n| --- | --- | --- | --- |\n");
-
-    if (startup) {
-        const double ratio = startup->mythoraCpuMs / startup->bareCpuMs;
-        table.Row("Start-up to first paint, TfMythora / bare window: CPU time, medians of " +
-                      std::to_string(startup->rounds) + " alternating rounds in one process (" +
-                      Format("%.2f", startup->mythoraCpuMs) + " / " +
-                      Format("%.2f", startup->bareCpuMs) + " ms; wall " +
-                      Format("%.2f", startup->mythoraMs) + " / " + Format("%.2f", startup->bareMs) +
-                      " ms)",
-                  Format("%.2f x", ratio), "<= 1.15 x", ratio <= 1.15);
-        if (!startup->sameMenus || !startup->sameSize)
-            std::printf("| WARNING: the bare window's %s differ from TfMythora's | | | |\n",
-                        startup->sameMenus ? "size" : "menus");
-    } else {
-        table.NotMeasured("Start-up to first paint, TfMythora / bare window", "<= 1.15 x");
-    }
-    if (processes) {
-        const double extraMiB = (processes->mythoraPeakKiB - processes->barePeakKiB) / 1024;
-        table.Row("Peak memory (VmHWM) after the first paint, TfMythora - bare window: medians "
-                  "of " +
-                      std::to_string(processes->processes) + " fresh processes each (" +
-                      Format("%.1f", processes->mythoraPeakKiB / 1024) + " / " +
-                      Format("%.1f", processes->barePeakKiB / 1024) + " MiB)",
-                  Format("%+.1f MiB", extraMiB), "<= +8 MiB", extraMiB <= 8);
-        table.Row("Start-up in a fresh process, TfMythora / bare window: CPU time (" +
-                      Format("%.1f", processes->mythoraCpuMs) + " / " +
-                      Format("%.1f", processes->bareCpuMs) + " ms; wall " +
-                      Format("%.1f", processes->mythoraMs) + " / " +
-                      Format("%.1f", processes->bareMs) + " ms)",
-                  Format("%.2f x", processes->mythoraCpuMs / processes->bareCpuMs), "-",
-                  std::nullopt);
-        if (processes->largeProcesses > 0)
-            table.Row("Start-up in a fresh process with " + std::to_string(kLargeStartGods) +
-                          " generated gods: read, limits check, window, first paint (wall, "
-                          "median of " +
-                          std::to_string(processes->largeProcesses) + "; peak memory " +
-                          Format("%.0f", processes->largePeakKiB / 1024) + " MiB)",
-                      Format("%.0f ms", processes->largeMs), "-", std::nullopt);
-    } else {
-        table.NotMeasured("Peak memory after first paint, TfMythora - bare window", "<= +8 MiB");
-    }
 
     for (int i = 0; i < 3; ++i) {
         const std::string size = kSizes[i];

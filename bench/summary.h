@@ -1,7 +1,5 @@
 #pragma once
 
-#include "startup.h"
-
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -32,7 +30,6 @@ class KeepingReporter : public benchmark::ConsoleReporter {
 
 // Prints each target with its figure and PASS or MISS, and the other figures as information.
 // Returns the number of targets missed.
-int PrintSummary(const KeepingReporter& runs, const std::optional<StartupFigures>& startup,
-                 const std::optional<ProcessFigures>& processes);
+int PrintSummary(const KeepingReporter& runs);
 
 } // namespace bench

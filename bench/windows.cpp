@@ -84,7 +84,7 @@ OpenWindow& LargeWindow() {
     if (!Large()) {
         Large() = std::make_unique<OpenWindow>(CachedCatalogue(kLargeWindowGods));
         Large()->Trigger("mOptionsMainGods");
-        if (Large()->Main().iGodsMax != kLargeWindowGods)
+        if (Large()->Main().Run().GodsMax() != kLargeWindowGods)
             throw std::runtime_error("\"Main gods only\" did not switch off");
     }
     Large()->MakeCurrent();
