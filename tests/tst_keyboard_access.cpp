@@ -163,6 +163,7 @@ class TestKeyboardAccess : public QObject {
     void accessibleNames();
     void ampersandsAreReadOnce();
     void verdictAndGridAreReadable();
+    void gridCellsByArrowKeys();
 };
 
 void TestKeyboardAccess::wholeQuizByKeyboard_data() {
@@ -488,6 +489,36 @@ void TestKeyboardAccess::verdictAndGridAreReadable() {
             QVERIFY(cell);
             QCOMPARE(cell->text(QAccessible::Name), cells[row][column]);
         }
+}
+
+// In the evaluation grid the arrow keys walk the cells, which a screen reader follows as the
+// table's focused cell; Tab leaves the grid.
+void TestKeyboardAccess::gridCellsByArrowKeys() {
+    const auto gods = WindowFixture::ShippedCatalogue();
+    WindowFixture f(&gods);
+    QVERIFY(ShowAndActivate(f));
+    auto& u = f.ui();
+    Keyboard keys(f);
+    QVERIFY(keys.TabTo({u.sgEval}));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(u.sgEval);
+    QVERIFY(grid);
+    const auto focused = [&] {
+        QAccessibleInterface* cell = grid->focusChild();
+        return cell ? cell->text(QAccessible::Name) : QStringLiteral("(none)");
+    };
+    QCOMPARE(focused(), QStringLiteral("Questions"));
+    keys.Press(Qt::Key_Down);
+    keys.Press(Qt::Key_Down);
+    QCOMPARE(focused(), QStringLiteral("False"));
+    keys.Press(Qt::Key_Down);
+    keys.Press(Qt::Key_Down);
+    QCOMPARE(u.sgEval->currentRow(), 3);
+    QCOMPARE(focused(), QStringLiteral("Success"));
+    keys.Press(Qt::Key_Right);
+    QCOMPARE(u.sgEval->currentColumn(), 1);
+    QCOMPARE(grid->focusChild(), grid->tableInterface()->cellAt(3, 1));
+    keys.Press(Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != u.sgEval);
 }
 
 QTEST_MAIN(TestKeyboardAccess)
