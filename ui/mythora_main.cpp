@@ -8,6 +8,7 @@
 #include "questions.h"
 #include "quiz_types.h"
 #include "read_gods.h"
+#include "spoken.h"
 #include "ui_mythora_main.h"
 
 #include <QApplication>
@@ -188,6 +189,9 @@ TfMythora::TfMythora(QWidget* parent) : QMainWindow(parent), ui(new Ui::TfMythor
     namesLabel->setObjectName(QStringLiteral("laNamesList"));
     namesLabel->hide();
     namesLabel->setBuddy(ui->cobNames);
+    spoken_ = new SpokenNotices(this, {ui->rbAnswer1, ui->rbAnswer2, ui->cobNames, ui->edName,
+                                       ui->cbAnswer1, ui->cbAnswer2, ui->cbAnswer3, ui->cbAnswer4,
+                                       ui->cbAnswer5, ui->cbAnswer6});
 
     FormCreate();
 }
@@ -356,6 +360,7 @@ void TfMythora::QuizTypeCommand(int quizType) {
     ui->btAction->setText(QStringLiteral("Start"));
     ui->btAction->setEnabled(true);
     ui->btCancel->setEnabled(false);
+    spoken_->QuizChosen(ui->laTitle->text(), ui->laQuestion->text());
 }
 
 void TfMythora::mQuizSexClick() {
@@ -476,6 +481,7 @@ void TfMythora::Ask() {
     sAnswer = std::move(question.answer);
     SetVerdict(QString(), palette().color(QPalette::Window));
     ui->btAction->setText(QStringLiteral("Answer"));
+    spoken_->QuestionAsked(ui->laQuestion->text());
 }
 
 std::string TfMythora::GivenAnswer() const {
@@ -519,9 +525,12 @@ void TfMythora::Judge() {
     for (int row = 0; row < 4; ++row)
         ui->sgEval->item(row, 1)->setText(FromBytes(values[row]));
 
-    if (iQuestion < iQuestions)
+    const bool over = iQuestion >= iQuestions;
+    if (!over)
         ui->btAction->setText(QStringLiteral("Next"));
-    else
+    // Before the end box, so that the verdict is heard before the box.
+    spoken_->AnswerJudged(ui->edEval->text(), ui->edEval->toolTip());
+    if (over)
         EndQuiz(QStringLiteral(
             "This quiz is over. You may use the \"Quiz\" menu items to try another one."));
 }

@@ -21,6 +21,7 @@
 class QAction;
 class QCheckBox;
 class QMenu;
+class SpokenNotices;
 
 namespace Ui {
 class TfMythora;
@@ -100,6 +101,7 @@ class TfMythora : public QMainWindow {
 
     bool bCatalogueLoaded = false;
     std::unique_ptr<RandomSource> random_;
+    SpokenNotices* spoken_ = nullptr; // a child of the window
 };
 
 extern TfMythora* fMythora;
