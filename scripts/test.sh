@@ -7,5 +7,6 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2
 # Further stages, one script each, run after the unit tests:
 bash scripts/package-check.sh
+bash scripts/screen-reader-check.sh
 bash scripts/sanitize.sh
 bash scripts/fuzz.sh

@@ -5,6 +5,7 @@
 #include "god_name.h"
 #include "mythora_help.h"
 #include "read_gods.h"
+#include "spoken.h"
 #include "ui_mythora_main.h"
 
 #include <QApplication>
@@ -175,6 +176,9 @@ TfMythora::TfMythora(const QString& cataloguePath, QWidget* parent)
     namesLabel->setObjectName(QStringLiteral("laNamesList"));
     namesLabel->hide();
     namesLabel->setBuddy(ui->cobNames);
+    spoken_ = new SpokenNotices(this, {ui->rbAnswer1, ui->rbAnswer2, ui->cobNames, ui->edName,
+                                       ui->cbAnswer1, ui->cbAnswer2, ui->cbAnswer3, ui->cbAnswer4,
+                                       ui->cbAnswer5, ui->cbAnswer6});
 
     FormCreate();
 }
@@ -338,6 +342,7 @@ void TfMythora::QuizTypeCommand(QuizType type) {
 
     run_.ChooseQuiz(type);
     ShowRunState();
+    spoken_->QuizChosen(ui->laTitle->text(), ui->laQuestion->text());
 }
 
 void TfMythora::mQuizSexClick() {
@@ -423,13 +428,21 @@ void TfMythora::btActionClick() {
     case Phase::AwaitingAnswer:
         run_.Judge(GivenAnswer());
         ShowVerdict();
-        if (run_.State() == Phase::Over)
+        if (run_.State() == Phase::Over) {
+            // Heard before the end box, which then has the reader's attention.
+            spoken_->AnswerJudged(ui->edEval->text(), ui->edEval->toolTip());
             ShowMessage(FromView(kQuizBoxTitle), FromView(kQuizOverText));
-        break;
+            ShowRunState();
+        } else {
+            ShowRunState();
+            spoken_->AnswerJudged(ui->edEval->text(), ui->edEval->toolTip());
+        }
+        return;
     case Phase::Over:
         return;
     }
     ShowRunState();
+    spoken_->QuestionAsked(ui->laQuestion->text());
 }
 
 void TfMythora::btCancelClick() {

@@ -24,6 +24,7 @@
 class QAction;
 class QCheckBox;
 class QColor;
+class SpokenNotices;
 
 namespace Ui {
 class TfMythora;
@@ -103,6 +104,7 @@ class TfMythora : public QMainWindow {
     std::vector<std::string> listedNames_;
     bool bCatalogueLoaded = false;
     QString cataloguePath_;
+    SpokenNotices* spoken_ = nullptr; // a child of the window
 };
 
 extern TfMythora* fMythora;
