@@ -9,6 +9,14 @@
 # The gods are drawn at random, so what must be heard holds for any god.
 
 verdict='^This is (correct|false)!$'
+
+# The verdict, and after a wrong answer the right one.
+hears_verdict() {
+    hears "$verdict"
+    if heard_now | grep -Eq '^This is false!$'; then
+        hears '^The answer was'
+    fi
+}
 a_name='^[[:upper:]][[:alpha:]]+\.?$'
 
 # Alt, then the arrow keys and Return, through the Quiz menu to its item number n (from 1).
@@ -60,15 +68,16 @@ while ((question <= 10)); do
     if ((question == 4)); then
         tab_to '^Answer push button'
         press "Return: Answer, on the button" Return
-        hears "$verdict"
-        hears '^Next push button'
+        hears_verdict
+        # Said after the verdict (and the right answer), in the same breath.
+        hears 'Next push button'
         press "Return: Next, on the button" Return
         hears '^Is .+ a god or a goddess\?$'
         # The focus goes back to the radio buttons.
         hears 'radio button'
     else
         press "Return: Answer" Return
-        hears "$verdict"
+        hears_verdict
     fi
     question=$((question + 1))
 done
@@ -97,7 +106,7 @@ hears "$a_name"
 press "Return: take it" Return
 hears '^Names list combo box'
 press "Return: Answer" Return
-hears "$verdict"
+hears_verdict
 press "Return: Next" Return
 hears '^What is the Roman name of .+\?$'
 cancel_quiz
@@ -122,13 +131,13 @@ hears '^What is the Roman name of .+\?$'
 hears "^God's name"
 type_text "a Roman name" "Jupiter"
 press "Return: Answer" Return
-hears "$verdict"
+hears_verdict
 press "Return: Next" Return
 hears '^What is the Roman name of .+\?$'
 press "Ctrl+A: select the name typed" ctrl+a
 type_text "another" "Venus"
 press "Return: Answer" Return
-hears "$verdict"
+hears_verdict
 cancel_quiz
 
 # Type 5: check boxes whose captions change with each question.
@@ -146,7 +155,7 @@ first_caption=$(heard_now | sed -n 's/ *check box not checked\.*$//p' | tail -n 
 press "Space: check the first box" space
 hears '^checked$'
 press "Return: Answer" Return
-hears "$verdict"
+hears_verdict
 press "Return: Next" Return
 hears '^Which of these realms are associated with .+\?$'
 # The focused first box has a new caption, said with the question (in the same breath, so it
@@ -163,5 +172,5 @@ tab_to 'check box not checked'
 press "Space: check it" space
 hears '^checked$'
 press "Return: Answer" Return
-hears "$verdict"
+hears_verdict
 cancel_quiz
