@@ -264,7 +264,8 @@ void TestQuizChoices::scripted_data() {
         << std::string("001000") << 12;
 }
 
-void TestQuizChoices::scripted() {
+// Plays the row's script on gods (realms or symbols, as the row says) and compares the set.
+static void PlayScript(const TGods& realmGods, const TGods& symbolGods) {
     QFETCH(bool, symbols);
     QFETCH(int, god);
     QFETCH(Ints, script);
@@ -274,11 +275,16 @@ void TestQuizChoices::scripted() {
     // Spare values show a draw too many through Used().
     script.insert(script.end(), {0, 0, 0});
     ScriptedSource random(script);
-    const ChoiceSet set = symbols ? SymbolChoices(SymbolGods(), 7, god, random)
-                                  : RealmChoices(RealmGods(), 10, god, random);
+    const ChoiceSet set =
+        symbols ? SymbolChoices(symbolGods, static_cast<int>(symbolGods.size()), god, random)
+                : RealmChoices(realmGods, static_cast<int>(realmGods.size()), god, random);
     QCOMPARE(Captions(set), captions);
     QCOMPARE(set.pattern, pattern);
     QCOMPARE(random.Used(), static_cast<std::size_t>(used));
+}
+
+void TestQuizChoices::scripted() {
+    PlayScript(RealmGods(), SymbolGods());
 }
 
 // The text under test is the only text of gods[1]; the other four wrong answers come from
@@ -537,27 +543,11 @@ void TestQuizChoices::sharedTexts_data() {
 }
 
 void TestQuizChoices::sharedTexts() {
-    QFETCH(bool, symbols);
-    QFETCH(int, god);
-    QFETCH(Ints, script);
-    QFETCH(Strings, captions);
-    QFETCH(std::string, pattern);
-    QFETCH(int, used);
-    script.insert(script.end(), {0, 0, 0});
-    ScriptedSource random(script);
-    const TGods& gods = SharingGods();
-    const int pool = static_cast<int>(gods.size());
-    const ChoiceSet set =
-        symbols ? SymbolChoices(gods, pool, god, random) : RealmChoices(gods, pool, god, random);
-    QCOMPARE(Captions(set), captions);
-    QCOMPARE(set.pattern, pattern);
-    QCOMPARE(random.Used(), static_cast<std::size_t>(used));
+    PlayScript(SharingGods(), SharingGods());
 }
 
 void TestQuizChoices::sharedTextsNeverWrong_data() {
-    QTest::addColumn<bool>("symbols");
-    QTest::addRow("realms") << false;
-    QTest::addRow("symbols") << true;
+    randomizedProperties_data();
 }
 
 // Whatever is drawn, a box shows one of the asked god's own captions exactly where the pattern
