@@ -93,6 +93,16 @@ const TGods& SharingGods() {
     return gods;
 }
 
+// The columns of a scripted choice set: what is asked, the draws, and what must come of them.
+void AddScriptColumns() {
+    QTest::addColumn<bool>("symbols");
+    QTest::addColumn<int>("god");
+    QTest::addColumn<Ints>("script");
+    QTest::addColumn<Strings>("captions");
+    QTest::addColumn<std::string>("pattern");
+    QTest::addColumn<int>("used");
+}
+
 Ints Join(std::initializer_list<Ints> parts) {
     Ints all;
     for (const auto& part : parts)
@@ -129,12 +139,7 @@ class TestQuizChoices : public QObject {
 // Each script lists the draws in order: per candidate a god, then (if it has any) a text of
 // that god; then r; then a box per right answer. Values are already within their ranges.
 void TestQuizChoices::scripted_data() {
-    QTest::addColumn<bool>("symbols");
-    QTest::addColumn<int>("god");
-    QTest::addColumn<Ints>("script");
-    QTest::addColumn<Strings>("captions");
-    QTest::addColumn<std::string>("pattern");
-    QTest::addColumn<int>("used");
+    AddScriptColumns();
 
     // Four wrong answers that no asked god rejects: trade and thieves (Hermes), harvest, hearth.
     const Ints tail{kHermes, 1, kHermes, 2, kDemeter, 0, kHestia, 0};
@@ -501,12 +506,7 @@ void TestQuizChoices::randomizedProperties() {
 // A wrong answer is drawn again when, worded for the asked god, it reads like one of the god's
 // own texts; a text that reads differently for this god stays.
 void TestQuizChoices::sharedTexts_data() {
-    QTest::addColumn<bool>("symbols");
-    QTest::addColumn<int>("god");
-    QTest::addColumn<Ints>("script");
-    QTest::addColumn<Strings>("captions");
-    QTest::addColumn<std::string>("pattern");
-    QTest::addColumn<int>("used");
+    AddScriptColumns();
 
     const Ints realmTail{kEris, 0, kHermesL, 0, kHecate, 0, kApolloL, 0};
     QTest::addRow("a goddess's war reads like the god's own")
