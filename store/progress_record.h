@@ -27,6 +27,15 @@ struct AnsweredQuestion {
     int quiz = 0;
 };
 
+// One answer as the record keeps it, for the memory of the facts.
+struct RecordedAnswer {
+    qint64 when = 0; // seconds since 1970-01-01 UTC
+    int quizType = 0;
+    QString greekName;
+    QString romanName;
+    bool right = false;
+};
+
 // What lay at the record's place and could not be used as a record.
 enum class RecordFault {
     NotADatabase,  // a file that is no SQLite database at all
@@ -79,6 +88,9 @@ class ProgressRecord {
     // there is no record.
     virtual std::vector<int> Weights(int quizType,
                                      const std::vector<std::pair<QString, QString>>& gods) = 0;
+    // Every answer, oldest first, into answers; returns why the record cannot be read (answers
+    // then holds nothing). No record yet is an empty one.
+    virtual std::optional<QString> ReadAnswers(std::vector<RecordedAnswer>& answers) = 0;
     // Deletes every answer; the file stays, an empty record. Returns why it could not.
     virtual std::optional<QString> Forget() = 0;
 };

@@ -495,6 +495,38 @@ std::vector<int> ProgressStore::Weights(int quizType,
     return weights;
 }
 
+std::optional<QString> ProgressStore::ReadAnswers(std::vector<RecordedAnswer>& answers) {
+    answers.clear();
+    switch (state_) {
+    case State::Absent:
+        return std::nullopt;
+    case State::NotOpened:
+    case State::Blocked:
+        return QStringLiteral("the record is not open");
+    case State::Ready:
+        break;
+    }
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    // Time order is the order the answers were given in: the id breaks ties of one millisecond.
+    if (!query.exec(QStringLiteral("SELECT answered, quiz_type, greek_name, roman_name, correct "
+                                   "FROM answers ORDER BY answered, id")))
+        return Words(query.lastError());
+    while (query.next()) {
+        const QDateTime when = QDateTime::fromString(query.value(0).toString(), Qt::ISODateWithMs);
+        if (!when.isValid())
+            continue;
+        answers.push_back({when.toSecsSinceEpoch(), query.value(1).toInt(),
+                           query.value(2).toString(), query.value(3).toString(),
+                           query.value(4).toInt() == 1});
+    }
+    if (query.lastError().isValid()) {
+        answers.clear();
+        return Words(query.lastError());
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> ProgressStore::Forget() {
     switch (state_) {
     case State::Absent:

@@ -29,6 +29,7 @@ class ProgressStore final : public ProgressRecord {
     ProgressFigures Figures(const QDate& today, int days) override;
     std::vector<int> Weights(int quizType,
                              const std::vector<std::pair<QString, QString>>& gods) override;
+    std::optional<QString> ReadAnswers(std::vector<RecordedAnswer>& answers) override;
     std::optional<QString> Forget() override;
 
   private:

@@ -165,6 +165,7 @@ class TestProgressStore : public QObject {
     void chartSummary_data();
     void chartSummary();
     void forget();
+    void answersReadBack();
 
   private:
     QTemporaryDir dir_;
@@ -657,6 +658,35 @@ void TestProgressStore::forget() {
              std::nullopt);
     QCOMPARE(store.Figures(QDate::currentDate(), 56).quizzes, 1);
     QCOMPARE(Count(path, QStringLiteral("answers")), 1);
+}
+
+// The memory of the facts replays every answer in the order given, with its time to the second.
+void TestProgressStore::answersReadBack() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    ProgressStore store(path);
+    QVERIFY(!store.Open().error);
+    std::vector<RecordedAnswer> answers{{1, 0, {}, {}, false}};
+    QCOMPARE(store.ReadAnswers(answers), std::nullopt);
+    QVERIFY(answers.empty());
+
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
+    // Two answers in one millisecond keep the order they were given in.
+    QCOMPARE(store.Record(Answer("Zeus", "Jupiter", 4, true, 1, first.addSecs(3600))),
+             std::nullopt);
+    QCOMPARE(store.Record(Answer("Hera", "Juno", 5, false, 1, first.addSecs(3600))), std::nullopt);
+    QCOMPARE(store.Record(Answer("Ares", "Mars", 1, true, 2, first)), std::nullopt);
+    QCOMPARE(store.ReadAnswers(answers), std::nullopt);
+    QCOMPARE(answers.size(), size_t(3));
+    QCOMPARE(answers[0].when, qint64(1'800'000'000));
+    QCOMPARE(answers[0].greekName, QStringLiteral("Ares"));
+    QCOMPARE(answers[0].quizType, 1);
+    QVERIFY(answers[0].right);
+    QCOMPARE(answers[1].when, qint64(1'800'003'600));
+    QCOMPARE(answers[1].greekName, QStringLiteral("Zeus"));
+    QCOMPARE(answers[2].romanName, QStringLiteral("Juno"));
+    QCOMPARE(answers[2].quizType, 5);
+    QVERIFY(!answers[2].right);
 }
 
 QTEST_GUILESS_MAIN(TestProgressStore)
