@@ -50,6 +50,35 @@ std::string ReadAlike(std::string_view caption) {
     return key;
 }
 
+// The texts that caption reads as with one of its words left out: "Titan goddess of the moon"
+// gives "goddess of the moon", "Titan of the moon" and the others.
+std::vector<std::string> OneWordShort(std::string_view caption) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(caption)};
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    std::vector<std::string> shorter;
+    for (std::size_t left = 0; words.size() > 1 && left < words.size(); ++left) {
+        std::string text;
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (i != left)
+                text += (text.empty() ? "" : " ") + words[i];
+        shorter.push_back(text);
+    }
+    return shorter;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Quiz 4 says "god" of every god and goddess but keeps "king" and "queen" as written.
+std::string AsQuiz4Reads(std::string text) {
+    for (auto at = text.find("goddess"); at != std::string::npos; at = text.find("goddess"))
+        text.replace(at, 7, "god");
+    return text;
+}
+
 bool HasWord(std::string_view text, std::string_view word) {
     const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
     for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
@@ -79,6 +108,11 @@ class TestShippedCatalogue : public QObject {
     void realmsQuestionFitsOneGod();
     void symbolsQuestionFitsOneGod_data();
     void symbolsQuestionFitsOneGod();
+    void oneWordShort_data();
+    void oneWordShort();
+    void noWrongAnswerIsATrueTextWithAWordAdded_data();
+    void noWrongAnswerIsATrueTextWithAWordAdded();
+    void goddessQuestionOpensWithHerOwnWords();
 };
 
 void TestShippedCatalogue::loadsAndPassesTheLimits() {
@@ -256,22 +290,17 @@ void TestShippedCatalogue::realmsQuestionFitsOneGod() {
     QFETCH(int, god);
     const TGods& gods = Shipped();
     const TGod& asked = gods[std::size_t(god)];
-    const auto asQuiz4Reads = [](std::string text) {
-        for (auto at = text.find("goddess"); at != std::string::npos; at = text.find("goddess"))
-            text.replace(at, 7, "god");
-        return text;
-    };
     std::string alsoFits;
     for (const TGod& other : gods) {
         if (&other == &asked)
             continue;
         std::vector<std::string> trueOfOther;
         for (const auto& text : other.Realms)
-            trueOfOther.push_back(asQuiz4Reads(text));
+            trueOfOther.push_back(AsQuiz4Reads(text));
         for (const auto& text : Load().truths.Of(TextKind::Realm, other.GreekName))
-            trueOfOther.push_back(asQuiz4Reads(text));
+            trueOfOther.push_back(AsQuiz4Reads(text));
         const bool fits = std::all_of(asked.Realms.begin(), asked.Realms.end(), [&](auto& realm) {
-            return std::find(trueOfOther.begin(), trueOfOther.end(), asQuiz4Reads(realm)) !=
+            return std::find(trueOfOther.begin(), trueOfOther.end(), AsQuiz4Reads(realm)) !=
                    trueOfOther.end();
         });
         if (fits)
@@ -309,6 +338,93 @@ void TestShippedCatalogue::symbolsQuestionFitsOneGod() {
     }
     QVERIFY2(alsoFits.empty(),
              ("\"" + asked.SymbolsText + "\" fits too nearly" + alsoFits).c_str());
+}
+
+void TestShippedCatalogue::oneWordShort_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("shorter");
+    QTest::addRow("a qualifier in front")
+        << "Titan goddess of the moon"
+        << QStringList{"goddess of the moon", "Titan of the moon", "Titan goddess the moon",
+                       "Titan goddess of moon", "Titan goddess of the"};
+    QTest::addRow("two words") << "invisibility helmet" << QStringList{"helmet", "invisibility"};
+    QTest::addRow("one word") << "trident" << QStringList{};
+}
+
+void TestShippedCatalogue::oneWordShort() {
+    QFETCH(QString, caption);
+    QFETCH(QStringList, shorter);
+    QStringList got;
+    for (const auto& text : OneWordShort(caption.toStdString()))
+        got << QString::fromStdString(text);
+    QCOMPARE(got, shorter);
+}
+
+void TestShippedCatalogue::noWrongAnswerIsATrueTextWithAWordAdded_data() {
+    oneQuestionNeverShowsTwoCaptionsThatReadAlike_data();
+}
+
+// A wrong answer that is one of the asked god's own texts with one word more ("Titan goddess of
+// the moon" to the goddess of the moon, "invisibility helmet" to a god of the helmet) is false
+// only by a word that points to another god: a player who knows the god by its headline is told
+// he is wrong for knowing it. Such a text is kept away from the god by a shared truth, or worded
+// otherwise. (A qualifier on what is only a shared truth of the god, "Titan goddess of
+// motherhood" to Hera, is plainly false of it and may be offered.)
+void TestShippedCatalogue::noWrongAnswerIsATrueTextWithAWordAdded() {
+    QFETCH(bool, symbol);
+    QFETCH(bool, mainGods);
+    const TGods& gods = Shipped();
+    const ChoiceKind& kind = symbol ? SymbolKind() : RealmKind();
+    const int pool = mainGods ? kMainGods : static_cast<int>(gods.size());
+    std::string traps;
+    for (int god = 0; god < pool; ++god) {
+        const TGod& asked = gods[static_cast<std::size_t>(god)];
+        std::vector<std::string> own;
+        for (const auto& text : kind.texts(asked))
+            own.push_back(ShownTo(kind, asked.Sex, text));
+        for (const auto& text : WrongAnswerTexts(kind, gods, pool, god, Load().truths)) {
+            const std::string caption = ShownTo(kind, asked.Sex, text);
+            for (const auto& shorter : OneWordShort(caption))
+                if (Contains(own, shorter))
+                    traps += asked.GreekName + ": \"" + caption + "\" (\"" + shorter + "\")\n";
+        }
+    }
+    QVERIFY2(traps.empty(), traps.c_str());
+}
+
+// Quiz 4 turns a goddess's first "goddess" into "god", so the first words of her question must be
+// hers: her first realm, read so, is no other god's own realm, not even with a word in front
+// ("winged god of love" is Cupid's title), and no god has both her first two realms, one of them
+// as his own ("god of justice, law" is Jupiter's).
+void TestShippedCatalogue::goddessQuestionOpensWithHerOwnWords() {
+    const TGods& gods = Shipped();
+    std::string astray;
+    for (const TGod& asked : gods) {
+        if (asked.Sex != 'f' || asked.GreekName == "Hera" || asked.Realms.empty())
+            continue;
+        const std::string first = AsQuiz4Reads(asked.Realms[0]);
+        for (const TGod& other : gods) {
+            if (&other == &asked)
+                continue;
+            std::vector<std::string> own;
+            for (const auto& text : other.Realms)
+                own.push_back(AsQuiz4Reads(text));
+            for (const auto& text : own)
+                if (text == first || Contains(OneWordShort(text), first))
+                    astray += asked.GreekName + " opens with " + other.GreekName + "'s \"" + text +
+                              "\"\n";
+            if (other.Sex != 'm' || asked.Realms.size() < 2)
+                continue;
+            const std::string second = AsQuiz4Reads(asked.Realms[1]);
+            std::vector<std::string> trueOfOther = own;
+            for (const auto& text : Load().truths.Of(TextKind::Realm, other.GreekName))
+                trueOfOther.push_back(AsQuiz4Reads(text));
+            if (Contains(trueOfOther, first) && Contains(trueOfOther, second) &&
+                (Contains(own, first) || Contains(own, second)))
+                astray += asked.GreekName + "'s first two realms fit " + other.GreekName + "\n";
+        }
+    }
+    QVERIFY2(astray.empty(), astray.c_str());
 }
 
 QTEST_GUILESS_MAIN(TestShippedCatalogue)
