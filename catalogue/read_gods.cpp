@@ -290,25 +290,30 @@ std::pair<std::size_t, std::size_t> Position(std::string_view data, std::size_t 
 
 // No text editor writes a NUL byte, and text holds few control characters besides the tab and
 // the line ends: a file that does is something else (a word processor's document, a picture,
-// UTF-16), and its columns would only give nonsense, so it is told in one line.
-std::optional<std::string> NotText(std::string_view data) {
-    if (IsUtf16(data))
+// UTF-16), and its columns would only give nonsense, so it is told in one line. file is the whole
+// file: a binary file soon holds a Ctrl-Z, and what follows it, although never read as gods,
+// still shows what the file is.
+std::optional<std::string> NotText(std::string_view file) {
+    if (IsUtf16(file))
         return "this is UTF-16 text, and the columns count bytes: save the catalogue as UTF-8 "
                "(or Windows-1252)";
+    const std::string_view data = CatalogueData(file);
     if (const auto nul = data.find('\0'); nul != std::string_view::npos) {
         const auto [line, column] = Position(data, nul);
         return "this is not a text file: it holds NUL bytes (the first on line " +
                std::to_string(line) + ", column " + std::to_string(column) + ")";
     }
     std::size_t controls = 0;
-    for (const char c : data) {
+    for (const char c : file) {
         const auto byte = static_cast<unsigned char>(c);
-        controls += (byte < 32 && c != '\t' && c != '\n' && c != '\r') || byte == 127;
+        controls += (byte < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\x1a') ||
+                    byte == 127;
     }
-    // A tenth is far more than stray control bytes in a text, and far less than a binary file's.
-    if (controls * 10 > data.size())
+    // One byte in twenty is far more than the stray control bytes of a text, and half of what
+    // random bytes hold. (Ctrl-Z is left out: old systems padded a text file's end with it.)
+    if (controls * 20 > file.size())
         return "this is not a text file: " + std::to_string(controls) + " of its " +
-               std::to_string(data.size()) + " bytes are control characters";
+               std::to_string(file.size()) + " bytes are control characters";
     return std::nullopt;
 }
 
@@ -450,11 +455,11 @@ class Scanner {
 
 } // namespace
 
-GodsScan ScanGods(std::string_view data, bool utf8) {
-    data = CatalogueData(data);
+GodsScan ScanGods(std::string_view fileBytes, bool utf8) {
+    const std::string_view data = CatalogueData(fileBytes);
     GodsScan scan;
     Scanner scanner(scan, utf8);
-    if (auto notText = NotText(data)) {
+    if (auto notText = NotText(fileBytes)) {
         scanner.Add(std::move(*notText));
         scanner.Finish();
         return scan;
