@@ -306,8 +306,8 @@ std::optional<std::string> NotText(std::string_view file) {
     std::size_t controls = 0;
     for (const char c : file) {
         const auto byte = static_cast<unsigned char>(c);
-        controls += (byte < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\x1a') ||
-                    byte == 127;
+        controls +=
+            (byte < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\x1a') || byte == 127;
     }
     // One byte in twenty is far more than the stray control bytes of a text, and half of what
     // random bytes hold. (Ctrl-Z is left out: old systems padded a text file's end with it.)
@@ -359,7 +359,8 @@ std::string CountBytesAdvice(const std::vector<std::string_view>& letters, std::
     for (std::size_t length = 2; length <= 4; ++length) {
         std::vector<std::string_view> group;
         for (const auto letter : letters)
-            if (letter.size() == length && std::find(group.begin(), group.end(), letter) == group.end())
+            if (letter.size() == length &&
+                std::find(group.begin(), group.end(), letter) == group.end())
                 group.push_back(letter);
         if (group.empty())
             continue;
@@ -447,7 +448,6 @@ class Scanner {
     void Finish() { problems_.MoveTo(scan_); }
 
   private:
-
     GodsScan& scan_;
     bool utf8_;
     ProblemList problems_;
@@ -507,8 +507,7 @@ GodsScan ScanGods(std::string_view fileBytes, bool utf8) {
     if (entries < static_cast<std::size_t>(kMainGods))
         scanner.Add("the catalogue holds " + std::to_string(entries) + " god" +
                     (entries == 1 ? "" : "s") + "; at least " + std::to_string(kMainGods) +
-                    " are needed, the first " + std::to_string(kMainGods) +
-                    " being the main gods");
+                    " are needed, the first " + std::to_string(kMainGods) + " being the main gods");
     scanner.Finish();
     return scan;
 }

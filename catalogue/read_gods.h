@@ -87,10 +87,11 @@ struct GodsRead {
 // A catalogue as the reader finds it, also when it must refuse it: a god for every non-empty line
 // of the first 14 (a short one too, so that the main gods stay where they are) and for every later
 // one that has its sex letter in place, and every problem of the file's form: a file that is not
-// text (then alone, and no gods), lines out of their columns and too few gods. The first CatalogueError::kMaxKept problems are kept, the file's own first, then
-// in the order of their lines, and problemCount counts them all. fileBytes is the whole file; its
-// data end at a Ctrl-Z. utf8: whether the data are UTF-8, so that a line whose accented letters
-// were lined up by letters, not bytes, can be told.
+// text (then alone, and no gods), lines out of their columns and too few gods. The first
+// CatalogueError::kMaxKept problems are kept, the file's own first, then in the order of their
+// lines, and problemCount counts them all. fileBytes is the whole file; its data end at a Ctrl-Z.
+// utf8: whether the data are UTF-8, so that a line whose accented letters were lined up by letters,
+// not bytes, can be told.
 struct GodsScan : GodsRead {
     std::vector<CatalogueProblem> problems;
     std::size_t problemCount = 0;

@@ -211,7 +211,8 @@ void TestCatalogueLoad::keptAreTheFirst() {
     const CatalogueLoad load = LoadCatalogueBytes(data);
     QCOMPARE(load.problems.size(), CatalogueError::kMaxKept);
     QCOMPARE(load.problemCount, std::size_t(1 + 120 + 2));
-    QCOMPARE(load.problems.front(), (CatalogueProblem{2, "G1 has \"x\" in column 31; it must be m or f"}));
+    QCOMPARE(load.problems.front(),
+             (CatalogueProblem{2, "G1 has \"x\" in column 31; it must be m or f"}));
     QCOMPARE(load.problems[1], (CatalogueProblem{15, kShortReason}));
     QCOMPARE(load.problems.back(), (CatalogueProblem{113, kShortReason}));
 }

@@ -318,26 +318,23 @@ void TestReadGods::brokenCatalogues_data() {
         "the line holds tabs where the columns need blanks: pad each field with blanks, so "
         "that the sex letter stands in column 31 and the Olympian mark in column 93";
     QTest::addRow("a line written with tabs")
-        << fixture::Catalogue({god, tabs})
-        << std::vector<CatalogueProblem>{{2, tabReason}};
+        << fixture::Catalogue({god, tabs}) << std::vector<CatalogueProblem>{{2, tabReason}};
     QTest::addRow("a tab for the blanks of a name: its tabs, not its length")
         << fixture::Catalogue({god, "Jupiter\t" + god.substr(15)})
         << std::vector<CatalogueProblem>{{2, tabReason}};
 
     // UTF-8 letters lined up by letters: the mark is found where the author put it.
-    const auto byLetters = [&](const std::string& line) {
-        return fixture::Catalogue({god, line});
-    };
+    const auto byLetters = [&](const std::string& line) { return fixture::Catalogue({god, line}); };
     QTest::addRow("a Greek name lined up by letters")
-        << byLetters(fixture::LineByLetters("Juno", "H\u0113r\u0101", 'f', "marriage", 'O',
-                                            "peacock"))
+        << byLetters(
+               fixture::LineByLetters("Juno", "H\u0113r\u0101", 'f', "marriage", 'O', "peacock"))
         << std::vector<CatalogueProblem>{
                {2, "the sex letter \"f\" stands in column 33, not 31: columns count bytes; in "
                    "UTF-8 \"\u0113\" and \"\u0101\" take 2 each: move what follows 2 columns "
                    "left"}};
     QTest::addRow("one letter three times")
-        << byLetters(fixture::LineByLetters("Ceres", "D\u0113m\u0113t\u0113r", 'f', "harvest",
-                                            'O', "sheaf"))
+        << byLetters(fixture::LineByLetters("Ceres", "D\u0113m\u0113t\u0113r", 'f', "harvest", 'O',
+                                            "sheaf"))
         << std::vector<CatalogueProblem>{
                {2, "the sex letter \"f\" stands in column 34, not 31: columns count bytes; in "
                    "UTF-8 \"\u0113\" takes 2: move what follows 3 columns left"}};
