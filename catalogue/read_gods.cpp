@@ -303,17 +303,20 @@ std::optional<std::string> NotText(std::string_view file) {
         return "this is not a text file: it holds NUL bytes (the first on line " +
                std::to_string(line) + ", column " + std::to_string(column) + ")";
     }
+    // A binary file shows what it is in its first bytes; a big catalogue is not counted through.
+    const std::string_view head = file.substr(0, 1 << 16);
     std::size_t controls = 0;
-    for (const char c : file) {
+    for (const char c : head) {
         const auto byte = static_cast<unsigned char>(c);
         controls +=
             (byte < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\x1a') || byte == 127;
     }
     // One byte in twenty is far more than the stray control bytes of a text, and half of what
     // random bytes hold. (Ctrl-Z is left out: old systems padded a text file's end with it.)
-    if (controls * 20 > file.size())
+    if (controls * 20 > head.size())
         return "this is not a text file: " + std::to_string(controls) + " of its " +
-               std::to_string(file.size()) + " bytes are control characters";
+               (head.size() < file.size() ? "first " : "") + std::to_string(head.size()) +
+               " bytes are control characters";
     return std::nullopt;
 }
 

@@ -299,6 +299,11 @@ void TestReadGods::brokenCatalogues_data() {
         << "ab\x1a" + std::string(100, '\x03')
         << std::vector<CatalogueProblem>{
                {0, "this is not a text file: 100 of its 103 bytes are control characters"}};
+    QTest::addRow("a big file: its first 64 KiB tell")
+        << std::string(70000, '\x02')
+        << std::vector<CatalogueProblem>{
+               {0, "this is not a text file: 65536 of its first 65536 bytes are control "
+                   "characters"}};
     const auto utf16 = [&](bool bom) {
         std::string text = bom ? "\xFF\xFE" : "";
         for (const char c : sound)
