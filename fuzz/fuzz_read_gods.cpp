@@ -135,8 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(report.more.empty() == (load.problemCount == report.listed.size()));
     // A file that is no text is told in one line, and nothing of its columns.
     const std::string_view text = bytes.substr(0, bytes.find('\x1a'));
-    const bool notText = problems.size() == 1 && problems[0].line == 0 &&
-                         problems[0].reason.starts_with("this is ");
+    const bool notText =
+        problems.size() == 1 && problems[0].line == 0 && problems[0].reason.starts_with("this is ");
     if (text.find('\0') != std::string_view::npos)
         FUZZ_REQUIRE(notText);
     if (notText) {
