@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,10 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t l
     if (line.size() < first)
         return {};
     return line.substr(first - 1, last - first + 1);
+}
+
+bool IsOneOf(char c, std::string_view allowed) {
+    return allowed.find(c) != std::string_view::npos;
 }
 
 std::string BuildError(const std::string& fileName, const std::vector<CatalogueProblem>& problems) {
@@ -63,9 +69,17 @@ class ProblemList {
         if (kept_.size() < CatalogueError::kMaxKept)
             kept_.push_back({line, std::move(reason)});
     }
-    bool Empty() const { return count_ == 0; }
-    [[noreturn]] void Throw(const std::string& fileName) {
-        throw CatalogueError(fileName, std::move(kept_), count_);
+    // A problem of the file as a whole goes before those of its lines, so that a report that
+    // lists only the first few still tells it.
+    void AddFirst(std::string reason) {
+        ++count_;
+        if (kept_.size() == CatalogueError::kMaxKept)
+            kept_.pop_back();
+        kept_.insert(kept_.begin(), {0, std::move(reason)});
+    }
+    void MoveTo(GodsScan& scan) {
+        scan.problems = std::move(kept_);
+        scan.problemCount = count_;
     }
 
   private:
@@ -246,20 +260,225 @@ TGod ParseGodLine(std::string_view line) {
     return god;
 }
 
-GodsRead ReadGods(std::string_view data, const std::string& fileName) {
-    data = CatalogueData(data);
+namespace {
 
-    // Every god takes a line of at least kMinLineLength bytes and its line end, so this many
-    // entries always suffice and the list never moves while it grows. Entries never filled are
-    // never written, so a big catalogue's unused tail takes address space, not memory.
+// Notepad's "Unicode" and other editors' UTF-16 give every character two bytes, one of them NUL
+// for the letters a catalogue holds; a byte-order mark may or may not begin it.
+bool IsUtf16(std::string_view data) {
+    if (data.starts_with("\xFF\xFE") || data.starts_with("\xFE\xFF"))
+        return true;
+    const std::size_t pairs = std::min<std::size_t>(data.size(), 4096) / 2;
+    std::size_t nul[2] = {0, 0};
+    for (std::size_t i = 0; i < 2 * pairs; ++i)
+        nul[i % 2] += data[i] == '\0';
+    return pairs > 0 && std::min(nul[0], nul[1]) == 0 && 2 * std::max(nul[0], nul[1]) >= pairs;
+}
+
+// The line and column (from 1) of the byte at pos.
+std::pair<std::size_t, std::size_t> Position(std::string_view data, std::size_t pos) {
+    std::size_t line = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < pos; ++i) {
+        const bool end = data[i] == '\n' || (data[i] == '\r' && data[i + 1] != '\n');
+        if (end) {
+            ++line;
+            start = i + 1;
+        }
+    }
+    return {line, pos - start + 1};
+}
+
+// No text editor writes a NUL byte, and text holds few control characters besides the tab and
+// the line ends: a file that does is something else (a word processor's document, a picture,
+// UTF-16), and its columns would only give nonsense, so it is told in one line. file is the whole
+// file: a binary file soon holds a Ctrl-Z, and what follows it, although never read as gods,
+// still shows what the file is.
+std::optional<std::string> NotText(std::string_view file) {
+    if (IsUtf16(file))
+        return "this is UTF-16 text, and the columns count bytes: save the catalogue as UTF-8 "
+               "(or Windows-1252)";
+    const std::string_view data = CatalogueData(file);
+    if (const auto nul = data.find('\0'); nul != std::string_view::npos) {
+        const auto [line, column] = Position(data, nul);
+        return "this is not a text file: it holds NUL bytes (the first on line " +
+               std::to_string(line) + ", column " + std::to_string(column) + ")";
+    }
+    // A binary file shows what it is in its first bytes; a big catalogue is not counted through.
+    const std::string_view head = file.substr(0, 1 << 16);
+    std::size_t controls = 0;
+    for (const char c : head) {
+        const auto byte = static_cast<unsigned char>(c);
+        controls +=
+            (byte < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\x1a') || byte == 127;
+    }
+    // One byte in twenty is far more than the stray control bytes of a text, and half of what
+    // random bytes hold. (Ctrl-Z is left out: old systems padded a text file's end with it.)
+    if (controls * 20 > head.size())
+        return "this is not a text file: " + std::to_string(controls) + " of its " +
+               (head.size() < file.size() ? "first " : "") + std::to_string(head.size()) +
+               " bytes are control characters";
+    return std::nullopt;
+}
+
+// Where a mark stands when the author lined the columns up by letters, as an editor shows them,
+// and not by bytes: letters letters after the byte at from. at is npos when the bytes on the way
+// are not UTF-8 or the line ends first; multiByte holds the letters of more than one byte passed.
+struct LetterWalk {
+    std::size_t at = std::string_view::npos;
+    std::vector<std::string_view> multiByte;
+};
+
+LetterWalk WalkLetters(std::string_view line, std::size_t from, std::size_t letters) {
+    LetterWalk walk;
+    std::size_t at = from;
+    for (std::size_t i = 0; i < letters; ++i) {
+        if (at >= line.size())
+            return walk;
+        const auto lead = static_cast<unsigned char>(line[at]);
+        const std::size_t length = lead < 0x80             ? 1
+                                   : (lead & 0xE0) == 0xC0 ? 2
+                                   : (lead & 0xF0) == 0xE0 ? 3
+                                   : (lead & 0xF8) == 0xF0 ? 4
+                                                           : 0;
+        if (length == 0 || line.size() - at < length)
+            return walk;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(line[at + k]) & 0xC0) != 0x80)
+                return walk;
+        if (length > 1)
+            walk.multiByte.push_back(line.substr(at, length));
+        at += length;
+    }
+    if (at < line.size())
+        walk.at = at;
+    return walk;
+}
+
+// "columns count bytes; in UTF-8 "ē" takes 2: move what follows 1 column left", the letters
+// that take more than one byte grouped by their length.
+std::string CountBytesAdvice(const std::vector<std::string_view>& letters, std::size_t extra) {
+    std::string text = "columns count bytes; in UTF-8 ";
+    bool firstGroup = true;
+    for (std::size_t length = 2; length <= 4; ++length) {
+        std::vector<std::string_view> group;
+        for (const auto letter : letters)
+            if (letter.size() == length &&
+                std::find(group.begin(), group.end(), letter) == group.end())
+                group.push_back(letter);
+        if (group.empty())
+            continue;
+        if (!firstGroup)
+            text += ", ";
+        firstGroup = false;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            if (i > 0)
+                text += i + 1 == group.size() ? " and " : ", ";
+            text += "\"" + std::string(group[i]) + "\"";
+        }
+        text += (group.size() == 1 ? " takes " : " take ") + std::to_string(length) +
+                (group.size() == 1 ? "" : " each");
+    }
+    return text + ": move what follows " + std::to_string(extra) +
+           (extra == 1 ? " column" : " columns") + " left";
+}
+
+std::string StandsIn(const char* what, char mark, std::size_t column, int wanted) {
+    return std::string("the ") + what + " \"" + mark + "\" stands in column " +
+           std::to_string(column) + ", not " + std::to_string(wanted) + ": ";
+}
+
+class Scanner {
+  public:
+    Scanner(GodsScan& scan, bool utf8) : scan_(scan), utf8_(utf8) {}
+
+    // Tells the line's problems of form; returns how many of its first bytes stand in their
+    // columns, npos when all do.
+    std::size_t Line(int number, std::string_view line) {
+        const auto sexAt = static_cast<std::size_t>(kSexColumn - 1);
+        const auto markAt = static_cast<std::size_t>(kOlympianColumn - 1);
+        const bool isShort = line.size() < static_cast<std::size_t>(kMinLineLength);
+        const bool sexRight = line.size() > sexAt && IsOneOf(line[sexAt], kSexLetters);
+        const bool markRight = !isShort && IsOneOf(line[markAt], kOlympianMarks);
+        if (sexRight && markRight)
+            return kAll;
+
+        // A tab takes one byte, however far an editor shows it to reach.
+        const auto tab = line.substr(0, markAt + 2).find('\t');
+        if (tab != std::string_view::npos) {
+            problems_.Add(number, "the line holds tabs where the columns need blanks: pad each "
+                                  "field with blanks, so that the sex letter stands in column 31 "
+                                  "and the Olympian mark in column 93");
+            return tab;
+        }
+        if (isShort) {
+            problems_.Add(number, "the line is " + std::to_string(line.size()) +
+                                      (line.size() == 1 ? " byte" : " bytes") +
+                                      " long; a god's line needs at least " +
+                                      std::to_string(kMinLineLength) +
+                                      ", up to the Olympian mark in column 93");
+            return line.size();
+        }
+        if (!utf8_)
+            return kAll;
+        std::size_t inPlace = kAll;
+        std::size_t sexFound = sexAt;
+        if (!sexRight) {
+            const LetterWalk walk = WalkLetters(line, 0, sexAt);
+            if (walk.at == std::string_view::npos || walk.at == sexAt ||
+                !IsOneOf(line[walk.at], kSexLetters))
+                return kAll;
+            problems_.Add(number, StandsIn("sex letter", line[walk.at], walk.at + 1, kSexColumn) +
+                                      CountBytesAdvice(walk.multiByte, walk.at - sexAt));
+            sexFound = walk.at;
+            inPlace = sexAt;
+        }
+        // Counted from where the sex letter stands, so that what its own advice moves is not
+        // told twice.
+        const std::size_t between = markAt - sexAt;
+        const LetterWalk walk = WalkLetters(line, sexFound, between);
+        if (walk.at == std::string_view::npos || walk.at == sexFound + between ||
+            !IsOneOf(line[walk.at], kOlympianMarks))
+            return inPlace;
+        problems_.Add(number,
+                      StandsIn("Olympian mark", line[walk.at], walk.at + 1, kOlympianColumn) +
+                          CountBytesAdvice(walk.multiByte, walk.at - sexFound - between));
+        return std::min(inPlace, markAt);
+    }
+
+    static constexpr std::size_t kAll = std::string_view::npos;
+
+    void Add(std::string reason) { problems_.AddFirst(std::move(reason)); }
+    void Finish() { problems_.MoveTo(scan_); }
+
+  private:
+    GodsScan& scan_;
+    bool utf8_;
+    ProblemList problems_;
+};
+
+} // namespace
+
+GodsScan ScanGods(std::string_view fileBytes, bool utf8) {
+    const std::string_view data = CatalogueData(fileBytes);
+    GodsScan scan;
+    Scanner scanner(scan, utf8);
+    if (auto notText = NotText(fileBytes)) {
+        scanner.Add(std::move(*notText));
+        scanner.Finish();
+        return scan;
+    }
+
+    // Every god but the last takes at least its line end, and every line that the reader
+    // accepts kMinLineLength bytes before it: this many entries suffice for a catalogue it
+    // accepts, so that the list never moves while it grows. Entries never filled are never
+    // written, so a big catalogue's unused tail takes address space, not memory.
     const std::size_t mostGods = data.size() / (kMinLineLength + 1) + 1;
-    GodsRead read;
-    TGods& gods = read.gods;
+    TGods& gods = scan.gods;
     gods.reserve(mostGods);
-    read.lines.reserve(mostGods);
-    ProblemList problems;
+    scan.lines.reserve(mostGods);
     LineEnds lineEnds(data);
     int lineNumber = 0;
+    std::size_t entries = 0;
     std::size_t pos = 0;
     while (pos < data.size()) {
         ++lineNumber;
@@ -272,25 +491,35 @@ GodsRead ReadGods(std::string_view data, const std::string& fileName) {
         }
         if (line.empty())
             continue;
-        if (line.size() < static_cast<std::size_t>(kMinLineLength)) {
-            problems.Add(lineNumber, "the line is " + std::to_string(line.size()) +
-                                         (line.size() == 1 ? " byte" : " bytes") +
-                                         " long; a god's line needs at least " +
-                                         std::to_string(kMinLineLength) +
-                                         ", up to the Olympian mark in column 93");
-            continue;
+        ++entries;
+        const std::size_t inPlace = scanner.Line(lineNumber, line);
+        // A main god keeps its place whatever its line holds. A later line whose sex letter is
+        // not in place has nothing more to be told, and a file of millions of such lines must
+        // not make millions of gods.
+        if (inPlace != Scanner::kAll) {
+            if (inPlace < static_cast<std::size_t>(kSexColumn) &&
+                gods.size() >= static_cast<std::size_t>(kMainGods)) {
+                ++scan.linesLeftOut;
+                continue;
+            }
+            scan.outOfColumns.push_back({gods.size(), inPlace});
         }
         FillGod(gods.emplace_back(), line);
-        read.lines.push_back(lineNumber);
+        scan.lines.push_back(lineNumber);
     }
-    if (problems.Empty() && gods.size() < static_cast<std::size_t>(kMainGods))
-        problems.Add(0, "the catalogue holds " + std::to_string(gods.size()) + " god" +
-                            (gods.size() == 1 ? "" : "s") + "; at least " +
-                            std::to_string(kMainGods) + " are needed, the first " +
-                            std::to_string(kMainGods) + " being the main gods");
-    if (!problems.Empty())
-        problems.Throw(fileName);
-    return read;
+    if (entries < static_cast<std::size_t>(kMainGods))
+        scanner.Add("the catalogue holds " + std::to_string(entries) + " god" +
+                    (entries == 1 ? "" : "s") + "; at least " + std::to_string(kMainGods) +
+                    " are needed, the first " + std::to_string(kMainGods) + " being the main gods");
+    scanner.Finish();
+    return scan;
+}
+
+GodsRead ReadGods(std::string_view data, const std::string& fileName) {
+    GodsScan scan = ScanGods(data);
+    if (scan.problemCount > 0)
+        throw CatalogueError(fileName, std::move(scan.problems), scan.problemCount);
+    return std::move(static_cast<GodsRead&>(scan));
 }
 
 TGods ReadGodsFromBytes(std::string_view data, const std::string& fileName) {

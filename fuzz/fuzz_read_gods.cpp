@@ -133,20 +133,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ProblemReport report = load.Report(kProblemsShown);
     FUZZ_REQUIRE(report.listed.size() == std::min(problems.size(), kProblemsShown));
     FUZZ_REQUIRE(report.more.empty() == (load.problemCount == report.listed.size()));
+    // A file that is no text is told in one line, and nothing of its columns.
+    const std::string_view text = bytes.substr(0, bytes.find('\x1a'));
+    const bool notText =
+        problems.size() == 1 && problems[0].line == 0 && problems[0].reason.starts_with("this is ");
+    if (text.find('\0') != std::string_view::npos)
+        FUZZ_REQUIRE(notText);
+    if (notText) {
+        FUZZ_REQUIRE(load.problemCount == 1 && load.gods.empty());
+        return 0;
+    }
+    // Every line is told, whatever else is wrong: the count of gods first, then by line.
+    const std::size_t entries = plain.gods.size() + plain.shortLines.size();
+    const bool tooFew = entries < static_cast<std::size_t>(kMainGods);
+    if (tooFew)
+        FUZZ_REQUIRE(problems.front() ==
+                     (CatalogueProblem{0, "the catalogue holds " + std::to_string(entries) +
+                                              (entries == 1 ? " god" : " gods") +
+                                              "; at least 14 are needed, the first 14 being the "
+                                              "main gods"}));
+    FUZZ_REQUIRE(std::is_sorted(problems.begin(), problems.end(),
+                                [](const auto& a, const auto& b) { return a.line < b.line; }));
+    if (load.problemCount == problems.size())
+        for (const int line : plain.shortLines)
+            FUZZ_REQUIRE(std::any_of(problems.begin(), problems.end(),
+                                     [line](const auto& problem) { return problem.line == line; }));
     // A catalogue the reader refused has no gods; one it read has at least the main gods.
     if (load.gods.empty()) {
         FUZZ_REQUIRE(!problems.empty());
         FUZZ_REQUIRE(problems.size() <= CatalogueError::kMaxKept);
-        if (plain.shortLines.empty()) {
-            FUZZ_REQUIRE(plain.gods.size() < static_cast<std::size_t>(kMainGods));
-            FUZZ_REQUIRE(problems.size() == 1 && problems[0].line == 0);
-        } else {
-            FUZZ_REQUIRE(load.problemCount == plain.shortLines.size());
-            for (std::size_t i = 0; i < problems.size(); ++i)
-                FUZZ_REQUIRE(problems[i].line == plain.shortLines[i]);
-        }
         return 0;
     }
+    FUZZ_REQUIRE(!tooFew);
     const TGods& gods = load.gods;
     const std::vector<int>& lines = load.lines;
     FUZZ_REQUIRE(plain.shortLines.empty());

@@ -33,12 +33,15 @@ std::string Count(std::size_t n, const ChoiceKind& kind) {
 
 class Checker {
   public:
-    Checker(const TGods& gods, const std::vector<int>& lineNumbers, const SharedTruths& truths)
-        : gods_(gods), lines_(lineNumbers), truths_(truths) {}
+    Checker(const TGods& gods, const std::vector<int>& lineNumbers,
+            const std::vector<OutOfColumns>& outOfColumns, const SharedTruths& truths)
+        : gods_(gods), lines_(lineNumbers), outOfColumns_(outOfColumns), truths_(truths) {}
 
     void CheckCounts(const KindWords& words, std::size_t poolSize) {
         const ChoiceKind& kind = words.kind;
         for (std::size_t i = 0; i < poolSize; ++i) {
+            if (InPlace(i) != kAll)
+                continue;
             const auto n = kind.texts(gods_[i]).size();
             if (n == 0)
                 Add(i, Describe(gods_[i]) + " has no " + std::string(kind.singular) + "; " +
@@ -52,10 +55,10 @@ class Checker {
 
     // Quizzes 1 and 3 offer exactly these marks as answers; any other byte in the column would
     // make the god's question one that no answer gets right.
-    void CheckMark(std::size_t column, char TGod::*mark, const char* allowed) {
+    void CheckMark(std::size_t column, char TGod::*mark, std::string_view allowed) {
         for (std::size_t i = 0; i < gods_.size(); ++i) {
             const char value = gods_[i].*mark;
-            if (value != allowed[0] && value != allowed[1])
+            if (InPlace(i) >= column && allowed.find(value) == std::string_view::npos)
                 Add(i, Describe(gods_[i]) + " has " + Shown(value) + " in column " +
                            std::to_string(column) + "; it must be " + allowed[0] + " or " +
                            allowed[1]);
@@ -67,6 +70,8 @@ class Checker {
     // that lost its line ends would freeze the quiz at every such question.
     void CheckSymbolsLength(std::size_t poolSize) {
         for (std::size_t i = 0; i < poolSize; ++i) {
+            if (InPlace(i) != kAll)
+                continue;
             const auto length = gods_[i].SymbolsText.size();
             if (length > static_cast<std::size_t>(kMaxSymbolsText))
                 Add(i, Describe(gods_[i]) + "'s symbols are " + std::to_string(length) +
@@ -157,7 +162,17 @@ class Checker {
         return std::move(problems_);
     }
 
+    static constexpr std::size_t kAll = std::string_view::npos;
+
   private:
+    // How many of the god's first bytes stand in their columns (OutOfColumns).
+    std::size_t InPlace(std::size_t index) const {
+        const auto found = std::lower_bound(
+            outOfColumns_.begin(), outOfColumns_.end(), index,
+            [](const OutOfColumns& out, std::size_t god) { return out.god < god; });
+        return found != outOfColumns_.end() && found->god == index ? found->columns : kAll;
+    }
+
     void Add(std::size_t index, std::string reason) {
         if (index < lines_.size())
             problems_.push_back({lines_[index], std::move(reason)});
@@ -167,25 +182,32 @@ class Checker {
 
     const TGods& gods_;
     const std::vector<int>& lines_;
+    const std::vector<OutOfColumns>& outOfColumns_;
     const SharedTruths& truths_;
     std::vector<CatalogueProblem> problems_;
 };
 
 std::vector<CatalogueProblem> Check(const TGods& gods, const std::vector<int>& lineNumbers,
-                                    const SharedTruths& truths) {
+                                    const std::vector<OutOfColumns>& outOfColumns,
+                                    bool linesLeftOut, const SharedTruths& truths) {
     const KindWords realms{RealmKind(), "realms", "every god"};
     const KindWords symbols{SymbolKind(), "symbols", "each of the first 14 gods"};
     const std::size_t all = gods.size();
     const std::size_t main = std::min<std::size_t>(all, kMainGods);
 
-    Checker checker(gods, lineNumbers, truths);
-    checker.CheckMark(31, &TGod::Sex, "mf");
-    checker.CheckMark(93, &TGod::Olympian, "O-");
+    Checker checker(gods, lineNumbers, outOfColumns, truths);
+    checker.CheckMark(kSexColumn, &TGod::Sex, kSexLetters);
+    checker.CheckMark(kOlympianColumn, &TGod::Olympian, kOlympianMarks);
     // The realms quiz asks about every god once "Main gods only" is off; the symbols quiz
     // only ever asks about the main gods.
     checker.CheckCounts(realms, all);
     checker.CheckCounts(symbols, main);
     checker.CheckSymbolsLength(main);
+    // The wrong answers a god may be offered depend on every other god of its pool: while gods
+    // are missing or some line's texts are not where its columns say, they would be counted on
+    // a catalogue that is not the one its author is writing.
+    if (all < static_cast<std::size_t>(kMainGods) || !outOfColumns.empty() || linesLeftOut)
+        return checker.Take();
     checker.CheckDistractors(realms, 0, main);
     checker.CheckDistractors(realms, main, all);
     checker.CheckDistractors(symbols, 0, main);
@@ -195,9 +217,10 @@ std::vector<CatalogueProblem> Check(const TGods& gods, const std::vector<int>& l
 } // namespace
 
 std::vector<CatalogueProblem> CheckLimits(const GodsRead& catalogue, const SharedTruths& truths) {
-    return Check(catalogue.gods, catalogue.lines, truths);
+    return Check(catalogue.gods, catalogue.lines, catalogue.outOfColumns,
+                 catalogue.linesLeftOut > 0, truths);
 }
 
 std::vector<CatalogueProblem> CheckLimits(const TGods& gods, const SharedTruths& truths) {
-    return Check(gods, {}, truths);
+    return Check(gods, {}, {}, false, truths);
 }

@@ -19,7 +19,10 @@ inline constexpr int kMaxSymbolsText = 1000;
 // kMaxSymbolsText, and an asked god for whom the other gods of the question pool offer fewer
 // than five different texts that may be shown as wrong answers (truths, the catalogue's shared
 // truths, keeping theirs away as the choice sets do).
-// Each problem names the line of its god. An empty result means the catalogue is sound.
+// Each problem names the line of its god. Of a god whose line the reader told as out of its
+// columns only a mark that still stands in place is checked, and the wrong answers are counted
+// only on a catalogue of at least 14 gods whose lines all stand in their columns. An empty result
+// means the catalogue is sound.
 std::vector<CatalogueProblem> CheckLimits(const GodsRead& catalogue,
                                           const SharedTruths& truths = SharedTruths::None());
 // The same for gods that come without their lines: a problem names its god's entry, from 1.

@@ -27,6 +27,27 @@ ProblemReport CatalogueLoad::Report(std::size_t most) const {
 
 namespace {
 
+// The reader's problems (the file's own first, then by line; of count, only the first are kept)
+// and those of the limits (by line), as one list in the order of the lines, the file's own first.
+// Where the reader kept only some, a limit of a line after the last it kept goes too, so that
+// what is kept is the first problems of the file.
+std::vector<CatalogueProblem> MergedByLine(std::vector<CatalogueProblem> read, std::size_t count,
+                                           std::vector<CatalogueProblem> limits) {
+    const int lastKept = read.empty() ? 0 : read.back().line;
+    const bool cut = count > read.size();
+    std::vector<CatalogueProblem> merged = std::move(read);
+    for (auto& problem : limits) {
+        if (cut && problem.line > lastKept)
+            break;
+        merged.push_back(std::move(problem));
+    }
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const auto& a, const auto& b) { return a.line < b.line; });
+    if (merged.size() > CatalogueError::kMaxKept)
+        merged.resize(CatalogueError::kMaxKept);
+    return merged;
+}
+
 // The problems of the companion come after the catalogue's, within what a load keeps.
 void AddProblems(CatalogueLoad& load, std::vector<CatalogueProblem> problems, std::size_t count) {
     for (auto& problem : problems) {
@@ -45,19 +66,24 @@ CatalogueLoad Load(std::string_view bytes, std::string fileName, std::string_vie
     load.fileName = std::move(fileName);
     // Told before the read, so that a refused file's problems are shown in its own encoding too.
     load.utf8 = IsUtf8(CatalogueData(bytes));
-    bool read = true;
-    try {
+    GodsScan scan = ScanGods(bytes, load.utf8);
+    const bool read = scan.problemCount == 0;
+    if (read) {
         GodsRead& gods = load;
-        gods = ReadGods(bytes, load.fileName);
-    } catch (const CatalogueError& error) {
-        Refused(load, error);
-        read = false;
+        gods = std::move(scan);
     }
     SharedTruthsRead shared = ReadSharedTruths(sharedBytes, SharedTruthsFileName(load.fileName),
                                                load.utf8, read ? &load.gods : nullptr);
     if (read) {
         load.problems = CheckLimits(load, shared.truths);
         load.problemCount = load.problems.size();
+    } else {
+        // Every line is checked, whatever else is wrong with the file, so that its author is
+        // told all at once.
+        std::vector<CatalogueProblem> limits = CheckLimits(scan, shared.truths);
+        load.problemCount = scan.problemCount + limits.size();
+        load.problems =
+            MergedByLine(std::move(scan.problems), scan.problemCount, std::move(limits));
     }
     if (unreadable)
         AddProblems(load, {std::move(*unreadable)}, 1);

@@ -25,6 +25,23 @@ inline std::string Line(std::string_view roman, std::string_view greek, char sex
     return line;
 }
 
+// A line as an author lines it up in an editor that counts letters, not bytes: each UTF-8 letter
+// of more than one byte takes one column.
+inline std::string LineByLetters(std::string_view roman, std::string_view greek, char sex,
+                                 std::string_view realms, char olympian,
+                                 std::string_view symbols = {}) {
+    const auto pad = [](std::string_view text, std::size_t width) {
+        std::size_t letters = 0;
+        for (const char c : text)
+            letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return std::string(text) + std::string(width > letters ? width - letters : 0, ' ');
+    };
+    std::string line = pad(roman, 15) + pad(greek, 15) + sex + ' ' + pad(realms, 60) + olympian;
+    if (!symbols.empty())
+        line += std::string(" ") + std::string(symbols);
+    return line;
+}
+
 // gods.size() lines joined by LF, topped up with plain gods to at least 14 so the reader
 // accepts the file. Each filler god has two realms and two symbols of its own.
 inline std::string Catalogue(std::vector<std::string> lines, std::size_t atLeast = 14) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <set>
 
 using fixture::Line;
@@ -116,7 +117,9 @@ void TestBrokenCatalogues::refused_data() {
         << QStringList{"the catalogue holds 0 gods; at least 14"};
     QTest::addRow("lines of blanks are short lines")
         << Setup::File << std::string("   \n\t\n")
-        << QStringList{"line 1: the line is 3 bytes long", "line 2: the line is 1 byte long"};
+        << QStringList{"the catalogue holds 2 gods; at least 14",
+                       "line 1: the line is 3 bytes long",
+                       "line 2: the line holds tabs where the columns need blanks"};
     // The box lists twenty problems and counts the rest, beyond the hundred the reader keeps.
     std::string broken;
     for (int i = 0; i < 150; ++i)
@@ -124,6 +127,15 @@ void TestBrokenCatalogues::refused_data() {
     QTest::addRow("150 short lines")
         << Setup::File << broken
         << QStringList{"line 20: the line is 5 bytes long", "... and 130 more."};
+    // The file's own problem goes first, so that a box of twenty still tells it.
+    std::vector<std::string> cut(lines14.begin(), lines14.begin() + 13);
+    for (auto& line : cut)
+        line = line.substr(0, 30) + "x";
+    QTest::addRow("13 short lines with a wrong sex letter each, 26 problems and the count")
+        << Setup::File << Join(cut)
+        << QStringList{"gods.txt\n\nthe catalogue holds 13 gods; at least 14",
+                       "line 9: Greek8 has \"x\" in column 31",
+                       "line 10: the line is 31 bytes long", "... and 7 more."};
     QTest::addRow("13 gods") << Setup::File << Join(Fillers(13))
                              << QStringList{"the catalogue holds 13 gods; at least 14"};
     QTest::addRow("a short line among sound ones")
@@ -150,11 +162,54 @@ void TestBrokenCatalogues::refused_data() {
         << QStringList{QStringLiteral("line 4: Demeter's symbols are %1 bytes long; the symbols "
                                       "quizzes show at most 1000")
                            .arg(kTenMegabytes + 7)};
-    QTest::addRow("NUL bytes only") << Setup::File << std::string(4000, '\0')
-                                    << QStringList{"the catalogue holds 1 god; at least 14"};
+    // A file that is not text is told so in one line, before any of its columns.
+    QTest::addRow("NUL bytes only")
+        << Setup::File << std::string(4000, '\0')
+        << QStringList{
+               "this is not a text file: it holds NUL bytes (the first on line 1, column 1)"};
     QTest::addRow("a NUL byte as the sex")
         << Setup::File << WithLine(2, Line("Neptune", "Poseidon", '\0', "sea", 'O', "trident"))
-        << QStringList{"line 3: Poseidon has the byte 0x00 in column 31; it must be m or f"};
+        << QStringList{
+               "this is not a text file: it holds NUL bytes (the first on line 3, column 31)"};
+    auto nul = lines14;
+    nul[0] = Line(std::string("Ju\0piter", 8), std::string("Ze\0us", 5), 'm', "sky", 'O',
+                  std::string("bolt\0, eagle", 12));
+    QTest::addRow("NUL bytes inside names and texts")
+        << Setup::File << Join(nul)
+        << QStringList{
+               "this is not a text file: it holds NUL bytes (the first on line 1, column 3)"};
+    std::mt19937 random(28);
+    std::string binary;
+    for (int i = 0; i < 3000; ++i)
+        binary += static_cast<char>(random() & 0xff);
+    QTest::addRow("random bytes") << Setup::File << binary
+                                  << QStringList{"\n\nthis is not a text file: "};
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : Join(lines14, "\r\n"))
+        utf16 += std::string{c, '\0'};
+    QTest::addRow("UTF-16, as Notepad saves Unicode")
+        << Setup::File << utf16
+        << QStringList{"this is UTF-16 text, and the columns count bytes: save the catalogue as "
+                       "UTF-8 (or Windows-1252)"};
+    std::vector<std::string> ten(lines14.begin(), lines14.begin() + 10);
+    for (auto& line : ten)
+        line[30] = 'x';
+    QTest::addRow("10 gods with an x in column 31: each line and the count")
+        << Setup::File << Join(ten)
+        << QStringList{"the catalogue holds 10 gods; at least 14",
+                       "line 1: Greek0 has \"x\" in column 31; it must be m or f",
+                       "line 10: Greek9 has \"x\" in column 31; it must be m or f"};
+    QTest::addRow("a Greek name lined up by letters")
+        << Setup::File
+        << WithLine(
+               1, fixture::LineByLetters("Juno", "H\u0113r\u0101", 'f', "marriage", 'O', "peacock"))
+        << QStringList{"line 2: the sex letter \"f\" stands in column 33, not 31: columns count "
+                       "bytes; in UTF-8 \"\u0113\" and \"\u0101\" take 2 each: move what "
+                       "follows 2 columns left"};
+    QTest::addRow("a line written with tabs")
+        << Setup::File
+        << WithLine(4, "Apollo\tApollo\tm\tthe sun, music and prophecy\tO\tlyre, bow")
+        << QStringList{"line 5: the line holds tabs where the columns need blanks"};
     QTest::addRow("a capital sex letter")
         << Setup::File << WithLine(4, Line("Mars", "Ares", 'M', "war", 'O', "spear"))
         << QStringList{"line 5: Ares has \"M\" in column 31; it must be m or f"};
@@ -238,11 +293,6 @@ void TestBrokenCatalogues::loaded_data() {
     exact[14] = Line("Terminus", "Horos", 'm', "boundaries", '-');
     QVERIFY(exact[14].size() == 93);
     QTest::addRow("a line of exactly 93 bytes after line 14") << Join(exact) << 16;
-
-    auto nul = lines;
-    nul[0] = Line(std::string("Ju\0piter", 8), std::string("Ze\0us", 5), 'm', "sky", 'O',
-                  std::string("bolt\0, eagle", 12));
-    QTest::addRow("NUL bytes inside names and texts") << Join(nul) << 16;
 
     auto huge = lines;
     huge[15] = Line("Aurora", "Eos", 'f', "dawn", '-', std::string(kTenMegabytes, 'y'));

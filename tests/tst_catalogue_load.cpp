@@ -71,6 +71,7 @@ class TestCatalogueLoad : public QObject {
     void problemsWhereTheyLie();
     void report_data();
     void report();
+    void keptAreTheFirst();
     void files_data();
     void files();
     void companionFileName_data();
@@ -103,6 +104,55 @@ void TestCatalogueLoad::problemsWhereTheyLie_data() {
         << "\n" + fixture::Catalogue({Line("R0", "G0", 'm', "sea", 'O', "cup"),
                                       Line("R1", "G1", 'x', "sky", 'O', "rod")})
         << Problems{{3, "G1 has \"x\" in column 31; it must be m or f"}} << fromTwo;
+
+    // Every line is told, whatever else is wrong with the file.
+    std::vector<std::string> ten;
+    Problems tenProblems{{0, "the catalogue holds 10 gods; at least 14 are needed, the first 14 "
+                             "being the main gods"}};
+    for (int i = 0; i < 10; ++i) {
+        const auto n = std::to_string(i);
+        ten.push_back(Line("R" + n, "G" + n, 'x', "sky " + n, 'O', "rod " + n));
+        tenProblems.push_back({i + 1, "G" + n + " has \"x\" in column 31; it must be m or f"});
+    }
+    QTest::addRow("10 gods with an x in column 31: each line and the count")
+        << fixture::Catalogue(ten, 10) << tenProblems << std::vector<int>{};
+    QTest::addRow("a short line with a wrong sex letter: both")
+        << fixture::Catalogue({Line("R0", "G0", 'm', "sea", 'O', "cup"),
+                               Line("R1", "G1", 'x', "sky", 'O').substr(0, 40)})
+        << Problems{{2, "the line is 40 bytes long; a god's line needs at least 93, up to the "
+                        "Olympian mark in column 93"},
+                    {2, "G1 has \"x\" in column 31; it must be m or f"}}
+        << std::vector<int>{};
+    // A line out of its columns is told once, by what moved them, not by what stands there.
+    QTest::addRow("a line written with tabs: its tabs, not its columns")
+        << fixture::Catalogue({Line("R0", "G0", 'm', "sea", 'O', "cup"),
+                               "Apollo\tApollo\tm\tthe sun, music\tO\tlyre, bow"})
+        << Problems{{2, "the line holds tabs where the columns need blanks: pad each field "
+                        "with blanks, so that the sex letter stands in column 31 and the "
+                        "Olympian mark in column 93"}}
+        << std::vector<int>{};
+    const std::string hera =
+        fixture::LineByLetters("Juno", "H\u0113ra", 'f', "marriage", 'O', "peacock");
+    QTest::addRow("a name lined up by letters: told once")
+        << fixture::Catalogue({Line("R0", "G0", 'm', "sea", 'O', "cup"), hera})
+        << Problems{{2, "the sex letter \"f\" stands in column 32, not 31: columns count bytes; "
+                        "in UTF-8 \"\u0113\" takes 2: move what follows 1 column left"}}
+        << std::vector<int>{};
+    // Without UTF-8 there are no letters of more bytes than one to count.
+    QTest::addRow("the same line in a file that is not UTF-8")
+        << fixture::Catalogue({Line("R\xe8", "G0", 'm', "sea", 'O', "cup"), hera})
+        << Problems{{2, "H\u0113ra has a blank in column 31; it must be m or f"},
+                    {2, "H\u0113ra has a blank in column 93; it must be O or -"}}
+        << [] {
+               std::vector<int> lines;
+               for (int line = 1; line <= 14; ++line)
+                   lines.push_back(line);
+               return lines;
+           }();
+    QTest::addRow("stray control bytes and what follows a Ctrl-Z are text")
+        << fixture::Catalogue({Line("R0\x01", "G0\x7f", 'm', "sea", 'O', "cup")}) +
+               std::string("\x1a\0\x01", 3)
+        << Problems{} << fourteen;
 }
 
 void TestCatalogueLoad::problemsWhereTheyLie() {
@@ -141,13 +191,30 @@ void TestCatalogueLoad::report() {
     QFETCH(std::size_t, most);
     QFETCH(int, listed);
     QFETCH(std::string, more);
-    const std::string data = shortLines > 0 ? ShortLines(shortLines) : fixture::Catalogue({});
+    // The short lines follow fourteen gods, so that none is too few.
+    const std::string data = fixture::Catalogue({}) + ShortLines(shortLines);
     const CatalogueLoad load = LoadCatalogueBytes(data);
     const ProblemReport report = load.Report(most);
     QCOMPARE(report.listed.size(), std::size_t(listed));
     for (std::size_t i = 0; i < report.listed.size(); ++i)
-        QCOMPARE(report.listed[i], (CatalogueProblem{int(i) + 1, kShortReason}));
+        QCOMPARE(report.listed[i], (CatalogueProblem{int(i) + 15, kShortReason}));
     QCOMPARE(report.more, more);
+}
+
+// The reader keeps its first hundred problems, and the limits are checked on every line: what
+// a load keeps is the first problems of the file in line order, and it counts every one.
+void TestCatalogueLoad::keptAreTheFirst() {
+    auto lines = std::vector<std::string>{Line("R0", "G0", 'm', "sea", 'O', "cup"),
+                                          Line("R1", "G1", 'x', "sky", 'O', "rod")};
+    std::string data = fixture::Catalogue(lines) + ShortLines(120);
+    data += Line("R2", "G2", 'x', "sky", 'O').substr(0, 40) + "\n";
+    const CatalogueLoad load = LoadCatalogueBytes(data);
+    QCOMPARE(load.problems.size(), CatalogueError::kMaxKept);
+    QCOMPARE(load.problemCount, std::size_t(1 + 120 + 2));
+    QCOMPARE(load.problems.front(),
+             (CatalogueProblem{2, "G1 has \"x\" in column 31; it must be m or f"}));
+    QCOMPARE(load.problems[1], (CatalogueProblem{15, kShortReason}));
+    QCOMPARE(load.problems.back(), (CatalogueProblem{113, kShortReason}));
 }
 
 void TestCatalogueLoad::files_data() {
@@ -335,7 +402,9 @@ void TestCatalogueLoad::sharedTruths_data() {
     // A catalogue that the reader refuses has no names or texts to check the rows against.
     QTest::addRow("a refused catalogue: only the form of the rows")
         << true << std::string("short\n") << std::string("symbols\towl\tZeus\nsymbol\tx\tY\n")
-        << Problems{{1, kShortReason},
+        << Problems{{0, "the catalogue holds 1 god; at least 14 are needed, the first 14 "
+                        "being the main gods"},
+                    {1, kShortReason},
                     problem(1, "the kind is \"symbols\"; it must be realm or symbol")}
         << Strings{};
     auto limits = fixture::Catalogue({Line("Jupiter", "Zeus", 'x', "sky", 'O', "owl, oak")});

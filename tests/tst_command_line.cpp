@@ -79,6 +79,21 @@ void TestCommandLine::initTestCase() {
     for (int i = 0; i < 130; ++i)
         many += "short\n";
     Write(dir_.filePath("many.txt"), many);
+    // An author's mistakes, each told in the words that help.
+    std::string ten;
+    for (int i = 0; i < 10; ++i)
+        ten +=
+            Line("R" + std::to_string(i), "G" + std::to_string(i), 'x', "sky", 'O', "rod") + "\n";
+    Write(dir_.filePath("ten.txt"), ten);
+    Write(dir_.filePath("binary.txt"), std::string("\x7f"
+                                                   "ELF\x02\x01\x01\0\0\0\0",
+                                                   11) +
+                                           fixture::Catalogue({}));
+    Write(dir_.filePath("hera.txt"),
+          FillersWith(1, fixture::LineByLetters("Juno", "H\u0113r\u0101", 'f', "marriage", 'O',
+                                                "peacock")));
+    Write(dir_.filePath("tabs.txt"),
+          FillersWith(4, "Apollo\tApollo\tm\tthe sun, music and prophecy\tO\tlyre, bow"));
 
     // Catalogues with companion files of shared truths, each found by its catalogue's name.
     const std::string badShared = "# Greek1's realm, and Greek2's symbol\n"
@@ -136,6 +151,28 @@ void TestCommandLine::program_data() {
     QTest::addRow("check too few gods: no line number")
         << QStringList{"--check", "few.txt"} << "" << false << 1 << QStringList{}
         << QStringList{"few.txt: the catalogue holds 13 gods; at least 14 are needed"};
+    QStringList ten{"ten.txt: the catalogue holds 10 gods; at least 14 are needed"};
+    for (int line = 1; line <= 10; ++line)
+        ten << QStringLiteral("ten.txt:%1: G%2 has \"x\" in column 31; it must be m or f")
+                   .arg(line)
+                   .arg(line - 1);
+    QTest::addRow("check 10 gods with an x in column 31: the count and every line")
+        << QStringList{"--check", "ten.txt"} << "" << false << 1 << QStringList{} << ten;
+    QTest::addRow("check a file that is not text: one line")
+        << QStringList{"--check", "binary.txt"} << "" << false << 1 << QStringList{}
+        << QStringList{"binary.txt: this is not a text file: it holds NUL bytes (the first on "
+                       "line 1, column 8)"};
+    QTest::addRow("check a name lined up by letters")
+        << QStringList{"--check", "hera.txt"} << "" << false << 1 << QStringList{}
+        << QStringList{QStringLiteral("hera.txt:2: the sex letter \"f\" stands in column 33, not "
+                                      "31: columns count bytes; in UTF-8 \"\u0113\" and "
+                                      "\"\u0101\" take 2 each: move what follows 2 columns "
+                                      "left")};
+    QTest::addRow("check a line written with tabs")
+        << QStringList{"--check", "tabs.txt"} << "" << false << 1 << QStringList{}
+        << QStringList{"tabs.txt:5: the line holds tabs where the columns need blanks: pad each "
+                       "field with blanks, so that the sex letter stands in column 31 and the "
+                       "Olympian mark in column 93"};
     QStringList many;
     for (int line = 1; line <= 100; ++line)
         many << QStringLiteral("many.txt:%1: ").arg(line) + kShortReason.arg("5 bytes");

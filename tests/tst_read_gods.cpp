@@ -266,13 +266,100 @@ void TestReadGods::brokenCatalogues_data() {
                              << std::vector<CatalogueProblem>{
                                     {0, "the catalogue holds 1 god; at least 14 are needed, "
                                         "the first 14 being the main gods"}};
-    QTest::addRow("short lines name their line and length")
+    const std::string kTooFew13 =
+        "the catalogue holds 13 gods; at least 14 are needed, the first 14 being the main gods";
+    QTest::addRow("short lines name their line and length, and the count is told too")
         << fixture::Catalogue({god, god.substr(0, 92), "\n", god, "x"})
         << std::vector<CatalogueProblem>{
+               {0, kTooFew13},
                {2, "the line is 92 bytes long; a god's line needs at least 93, up to the "
                    "Olympian mark in column 93"},
                {6, "the line is 1 byte long; a god's line needs at least 93, up to the "
                    "Olympian mark in column 93"}};
+
+    // What is plainly no text is told in one line, and none of its columns.
+    const std::string sound = fixture::Catalogue({});
+    QTest::addRow("NUL bytes only")
+        << std::string(4000, '\0')
+        << std::vector<CatalogueProblem>{
+               {0, "this is not a text file: it holds NUL bytes (the first on line 1, column 1)"}};
+    QTest::addRow("a NUL byte in a sound catalogue: where it is")
+        << std::string(sound).replace(sound.find("Greek3"), 1, 1, '\0')
+        << std::vector<CatalogueProblem>{
+               {0, "this is not a text file: it holds NUL bytes (the first on line 4, column 16)"}};
+    std::string controls;
+    for (int i = 0; i < 300; ++i)
+        controls += std::string("\x01\x02\x1b\x7f") + (i % 10 ? "ab" : "\n");
+    QTest::addRow("mostly control characters")
+        << controls
+        << std::vector<CatalogueProblem>{
+               {0, "this is not a text file: 1200 of its 1770 bytes are control characters"}};
+    // A binary file soon holds a Ctrl-Z; what follows it still shows what the file is.
+    QTest::addRow("control characters past an early Ctrl-Z")
+        << "ab\x1a" + std::string(100, '\x03')
+        << std::vector<CatalogueProblem>{
+               {0, "this is not a text file: 100 of its 103 bytes are control characters"}};
+    QTest::addRow("a big file: its first 64 KiB tell")
+        << std::string(70000, '\x02')
+        << std::vector<CatalogueProblem>{
+               {0, "this is not a text file: 65536 of its first 65536 bytes are control "
+                   "characters"}};
+    const auto utf16 = [&](bool bom) {
+        std::string text = bom ? "\xFF\xFE" : "";
+        for (const char c : sound)
+            text += std::string{c, '\0'};
+        return text;
+    };
+    const std::vector<CatalogueProblem> utf16Problem{
+        {0, "this is UTF-16 text, and the columns count bytes: save the catalogue as UTF-8 (or "
+            "Windows-1252)"}};
+    QTest::addRow("UTF-16 with a byte-order mark") << utf16(true) << utf16Problem;
+    QTest::addRow("UTF-16 without one") << utf16(false) << utf16Problem;
+
+    // Tabs: the columns of the line are not what its author sees, and it is told so instead.
+    const std::string tabs =
+        "Apollo\tApollo\tm\tthe sun, music and prophecy\tO\tlyre, bow and arrows";
+    const std::string tabReason =
+        "the line holds tabs where the columns need blanks: pad each field with blanks, so "
+        "that the sex letter stands in column 31 and the Olympian mark in column 93";
+    QTest::addRow("a line written with tabs")
+        << fixture::Catalogue({god, tabs}) << std::vector<CatalogueProblem>{{2, tabReason}};
+    QTest::addRow("a tab for the blanks of a name: its tabs, not its length")
+        << fixture::Catalogue({god, "Jupiter\t" + god.substr(15)})
+        << std::vector<CatalogueProblem>{{2, tabReason}};
+
+    // UTF-8 letters lined up by letters: the mark is found where the author put it.
+    const auto byLetters = [&](const std::string& line) { return fixture::Catalogue({god, line}); };
+    QTest::addRow("a Greek name lined up by letters")
+        << byLetters(
+               fixture::LineByLetters("Juno", "H\u0113r\u0101", 'f', "marriage", 'O', "peacock"))
+        << std::vector<CatalogueProblem>{
+               {2, "the sex letter \"f\" stands in column 33, not 31: columns count bytes; in "
+                   "UTF-8 \"\u0113\" and \"\u0101\" take 2 each: move what follows 2 columns "
+                   "left"}};
+    QTest::addRow("one letter three times")
+        << byLetters(fixture::LineByLetters("Ceres", "D\u0113m\u0113t\u0113r", 'f', "harvest", 'O',
+                                            "sheaf"))
+        << std::vector<CatalogueProblem>{
+               {2, "the sex letter \"f\" stands in column 34, not 31: columns count bytes; in "
+                   "UTF-8 \"\u0113\" takes 2: move what follows 3 columns left"}};
+    QTest::addRow("realms lined up by letters move the Olympian mark")
+        << byLetters(fixture::LineByLetters("Ceres", "Demeter", 'f', "the harvest \u2014 grain",
+                                            'O', "sheaf"))
+        << std::vector<CatalogueProblem>{
+               {2, "the Olympian mark \"O\" stands in column 95, not 93: columns count bytes; in "
+                   "UTF-8 \"\u2014\" takes 3: move what follows 2 columns left"}};
+    // Moving what follows the name moves the Olympian mark too: only the realms' own bytes are
+    // told for it.
+    QTest::addRow("a name and realms lined up by letters, letters of 2 and 3 bytes")
+        << byLetters(fixture::LineByLetters("Juno", "H\u0113ra", 'f',
+                                            "marri\u00e4ge, \u00e9, \u2014", 'O', "peacock"))
+        << std::vector<CatalogueProblem>{
+               {2, "the sex letter \"f\" stands in column 32, not 31: columns count bytes; in "
+                   "UTF-8 \"\u0113\" takes 2: move what follows 1 column left"},
+               {2, "the Olympian mark \"O\" stands in column 98, not 93: columns count bytes; in "
+                   "UTF-8 \"\u00e4\" and \"\u00e9\" take 2 each, \"\u2014\" takes 3: move what "
+                   "follows 4 columns left"}};
 }
 
 void TestReadGods::brokenCatalogues() {
