@@ -509,17 +509,17 @@ std::optional<QString> ProgressStore::ReadAnswers(std::vector<RecordedAnswer>& a
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     // Time order is the order the answers were given in: the id breaks ties of one millisecond.
-    if (!query.exec(QStringLiteral("SELECT answered, quiz_type, greek_name, roman_name, correct "
-                                   "FROM answers ORDER BY answered, id")))
+    // SQLite turns the stamps into seconds itself: parsing each with QDateTime took most of the
+    // time of reading 100,000 answers. A stamp it cannot read gives NULL and is left out.
+    if (!query.exec(QStringLiteral("SELECT CAST(strftime('%s', answered) AS INTEGER), quiz_type, "
+                                   "greek_name, roman_name, correct FROM answers "
+                                   "WHERE strftime('%s', answered) IS NOT NULL "
+                                   "ORDER BY answered, id")))
         return Words(query.lastError());
-    while (query.next()) {
-        const QDateTime when = QDateTime::fromString(query.value(0).toString(), Qt::ISODateWithMs);
-        if (!when.isValid())
-            continue;
-        answers.push_back({when.toSecsSinceEpoch(), query.value(1).toInt(),
+    while (query.next())
+        answers.push_back({query.value(0).toLongLong(), query.value(1).toInt(),
                            query.value(2).toString(), query.value(3).toString(),
                            query.value(4).toInt() == 1});
-    }
     if (query.lastError().isValid()) {
         answers.clear();
         return Words(query.lastError());

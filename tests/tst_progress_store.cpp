@@ -687,6 +687,13 @@ void TestProgressStore::answersReadBack() {
     QCOMPARE(answers[2].romanName, QStringLiteral("Juno"));
     QCOMPARE(answers[2].quizType, 5);
     QVERIFY(!answers[2].right);
+
+    // A stamp another program wrote that is no time at all is left out, not read as 1970.
+    Sql(path,
+        {QStringLiteral("INSERT INTO answers (quiz_id, answered, quiz_type, greek_name, "
+                        "roman_name, correct) VALUES (1, 'yesterday', 2, 'Eos', 'Aurora', 1)")});
+    QCOMPARE(store.ReadAnswers(answers), std::nullopt);
+    QCOMPARE(answers.size(), size_t(3));
 }
 
 QTEST_GUILESS_MAIN(TestProgressStore)
