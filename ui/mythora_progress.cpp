@@ -4,6 +4,7 @@
 #include "progress_model.h"
 #include "progress_record.h"
 #include "progress_table.h"
+#include "state_bar.h"
 #include "ui_mythora_progress.h"
 
 #include <QBarCategoryAxis>
@@ -11,8 +12,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QDateTimeAxis>
+#include <QGraphicsLayout>
 #include <QHeaderView>
-#include <QHorizontalStackedBarSeries>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
@@ -56,9 +57,6 @@ QPen TypePen(std::size_t index, bool dark) {
     return pen;
 }
 
-const QColor kKnownColour(0x00, 0x9E, 0x73);
-const QColor kDueColour(0xD5, 0x5E, 0x00);
-const QColor kNewColour(0xBB, 0xBB, 0xBB);
 const QColor kForecastColour(0x56, 0xB4, 0xE9);
 
 // A chart in the window's font; its theme first, which sets the fonts and colours of everything
@@ -70,6 +68,9 @@ QChart* NewChart(const QWidget& window, const QString& title) {
     chart->setTitleFont(window.font());
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(window.font());
+    // The chart fills its view: the theme's margins leave a band of nothing below it.
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     return chart;
 }
 
@@ -125,10 +126,10 @@ TfProgress::TfProgress(ProgressRecord& store, std::function<QString(int quizType
     setModal(true);
     // Heights in lines of the window's font, so that they grow with it and with the scale.
     const int line = fontMetrics().height();
-    for (QChartView* chart : {ui->chStates, ui->chForecast, ui->chProgress}) {
+    for (QChartView* chart : {ui->chForecast, ui->chProgress})
         chart->setRenderHint(QPainter::Antialiasing);
-        chart->setMinimumHeight(line * 18);
-    }
+    ui->chForecast->setMinimumHeight(line * 14);
+    ui->chProgress->setMinimumHeight(line * 18);
     ui->tvGods->setMinimumHeight(line * 20);
 
     sorted_->setSourceModel(model_);
@@ -191,12 +192,11 @@ void TfProgress::ShowFigures() {
     ui->laMemory->setText(model.sentence);
     const bool readable = !model.unreadable;
     for (QWidget* part :
-         std::initializer_list<QWidget*>{ui->laMemory, ui->chStates, ui->chForecast, ui->chProgress,
+         std::initializer_list<QWidget*>{ui->laMemory, ui->wgStates, ui->chForecast, ui->chProgress,
                                          ui->wgLegend, ui->laSummary, ui->tvGods})
         part->setVisible(readable);
     ui->laSummary->setText(model.daysSummary);
     ui->chProgress->setAccessibleDescription(model.daysSummary);
-    ui->chStates->setAccessibleDescription(model.statesSpoken);
     ui->chForecast->setAccessibleDescription(model.forecastSpoken);
     ShowStates(model);
     ShowForecast(model);
@@ -213,44 +213,36 @@ void TfProgress::ShowFigures() {
     }
 }
 
-// One bar per quiz type, in menu order from the top, its known, due and new cards stacked with
-// their numbers on them.
+// A row per quiz type in menu order: its caption, its bar, and the figures in words.
 void TfProgress::ShowStates(const ProgressModel& model) {
-    QChart* chart = NewChart(*this, QStringLiteral("Known, due and new per quiz type"));
-    auto* known = new QBarSet(QStringLiteral("Known"));
-    auto* due = new QBarSet(QStringLiteral("Due"));
-    auto* fresh = new QBarSet(QStringLiteral("New"));
-    QStringList captions;
-    int most = 1;
-    for (auto type = model.types.rbegin(); type != model.types.rend(); ++type) {
-        captions << type->caption;
-        *known << type->counts.known;
-        *due << type->counts.due;
-        *fresh << type->counts.fresh;
-        most = std::max(most, type->counts.Pool());
+    QLayoutItem* old;
+    while ((old = ui->glStates->takeAt(0))) {
+        delete old->widget();
+        delete old;
     }
-    for (auto [set, colour] : {std::pair{known, kKnownColour}, std::pair{due, kDueColour},
-                               std::pair{fresh, kNewColour}}) {
-        set->setColor(colour);
-        set->setBorderColor(colour);
-        set->setLabelColor(Qt::black);
-        set->setLabelFont(font());
+    auto* title = new QLabel(QStringLiteral("Known, due and new per quiz type"), ui->wgStates);
+    title->setAlignment(Qt::AlignHCenter);
+    ui->glStates->addWidget(title, 0, 0, 1, 3);
+    int longest = 1;
+    for (const TypeStates& type : model.types)
+        longest = std::max(longest, type.counts.Pool());
+    int row = 1;
+    for (const TypeStates& type : model.types) {
+        auto* caption = new QLabel(type.caption, ui->wgStates);
+        caption->setTextFormat(Qt::PlainText);
+        auto* bar = new StateBar(type.counts, longest, ui->wgStates);
+        auto* figures = new QLabel(type.figures, ui->wgStates);
+        figures->setTextFormat(Qt::PlainText);
+        figures->setObjectName(QStringLiteral("laStates%1").arg(type.quizType));
+        bar->setAccessibleName(type.caption);
+        bar->setAccessibleDescription(type.figures);
+        ui->glStates->addWidget(caption, row, 0);
+        ui->glStates->addWidget(bar, row, 1);
+        ui->glStates->addWidget(figures, row, 2);
+        ++row;
     }
-    auto* series = new QHorizontalStackedBarSeries;
-    series->append({known, due, fresh});
-    series->setLabelsVisible(true);
-    chart->addSeries(series);
-    auto* types = new QBarCategoryAxis;
-    types->append(captions);
-    auto* cards = new QValueAxis;
-    cards->setRange(0, most);
-    cards->setLabelFormat(QStringLiteral("%d"));
-    AddAxis(chart, types, Qt::AlignLeft, font());
-    AddAxis(chart, cards, Qt::AlignBottom, font());
-    series->attachAxis(types);
-    series->attachAxis(cards);
-    Colour(chart, palette());
-    Replace(ui->chStates, chart);
+    ui->glStates->setColumnStretch(1, 1);
+    ui->wgStates->setAccessibleDescription(model.statesSpoken);
 }
 
 void TfProgress::ShowForecast(const ProgressModel& model) {
@@ -276,14 +268,14 @@ void TfProgress::ShowForecast(const ProgressModel& model) {
     auto* axis = new QBarCategoryAxis;
     axis->append(days);
     auto* counts = new QValueAxis;
-    // Room above the highest bar for its figure.
-    counts->setRange(0, most + std::max(1, most / 5));
-    counts->setLabelFormat(QStringLiteral("%d"));
     AddAxis(chart, axis, Qt::AlignBottom, font());
     AddAxis(chart, counts, Qt::AlignLeft, font());
-    axis->setLabelsAngle(-90);
     series->attachAxis(axis);
     series->attachAxis(counts);
+    // Once attached, with room above the highest bar for its figure.
+    counts->setRange(0, most + std::max(1, most / 5));
+    counts->applyNiceNumbers();
+    counts->setLabelFormat(QStringLiteral("%d"));
     chart->legend()->setVisible(false);
     Colour(chart, palette());
     Replace(ui->chForecast, chart);

@@ -23,6 +23,7 @@ struct TypeStates {
     int quizType = 0;
     QString caption;
     StateCounts counts;
+    QString figures; // "12 known, 2 due, 32 new"
 };
 
 // The cards that fall due on one of the coming days.
