@@ -26,14 +26,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Forty-six gods, as many as the shipped catalogue holds.
-constexpr int kGods = 46;
+// The shipped catalogue's gods, so that the record's answers are the cards "Your progress"
+// works out the memory of.
+const TGod& God(long long i) {
+    const TGods& gods = bench::ShippedLoad().gods;
+    return gods[static_cast<std::size_t>(i) % gods.size()];
+}
 
 AnsweredQuestion Answer(long long i, const QDateTime& when) {
     return {when,
             static_cast<int>(i % 7) + 1,
-            QStringLiteral("Greek%1").arg(i % kGods),
-            QStringLiteral("Roman%1").arg(i % kGods),
+            QString::fromStdString(God(i).GreekName),
+            QString::fromStdString(God(i).RomanName),
             i % 3 != 0,
             static_cast<int>(i / 10)};
 }
@@ -72,8 +76,8 @@ BENCHMARK(BM_RecordAnswers)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// A record of `answers` answers over the last sixteen weeks, every quiz type, kGods gods, ten
-// to a quiz; written at once through SQLite after the store has made the record.
+// A record of `answers` answers over the last sixteen weeks, every quiz type, the shipped
+// catalogue's gods, ten to a quiz; written at once through SQLite after the store has made the record.
 class LargeRecord {
   public:
     explicit LargeRecord(int answers) {
@@ -144,8 +148,9 @@ BENCHMARK(BM_OpenRecord)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// "Your progress" from the Quiz menu of the real window over the record: the figures read, the
-// chart and the table made, the window shown and painted.
+// "Your progress" from the Quiz menu of the real window over the record: the figures and every
+// answer read, the memory of every card worked out from them, the bars, charts and table made,
+// the window shown and painted.
 void BM_ProgressWindow(benchmark::State& state) {
     bench::OpenWindow window(bench::ShippedCatalogue(), &bench::ShippedSharedTruths(),
                            Record100k().Path());
