@@ -246,9 +246,9 @@ std::vector<int> PractiseGods(const std::vector<CardView>& cards, int questions,
     };
     // New cards keep their places however many are due, as flash-card trainers introduce so many
     // new cards a day whatever the reviews: else a long backlog would keep the rest of the
-    // catalogue unseen.
+    // catalogue unseen. Never more than half the practice, so that a short one asks what is due.
     const int newPlaces =
-        std::min({std::max(plan.newCards, 0), static_cast<int>(fresh.size()), questions});
+        std::min({std::max(plan.newCards, 0), static_cast<int>(fresh.size()), questions / 2});
     std::size_t nextDue = 0, nextFresh = 0, nextKnown = 0;
     take(due, nextDue, questions - newPlaces);
     take(fresh, nextFresh, newPlaces);
