@@ -425,7 +425,7 @@ const std::array<Coordinate, 5> kCoordinates = {{
     // After a right one (w2); those of "hard" and "easy" keep their ratios to it.
     {[](const FsrsParameters& p) { return LogOf(p.w[2]); },
      [](FsrsParameters& p, double x) {
-         const double scale = std::exp(x) / std::max(p.w[2], 1e-6);
+         const double scale = std::isfinite(p.w[2]) && p.w[2] > 0 ? std::exp(x) / p.w[2] : 1.0;
          p.w[1] *= scale;
          p.w[2] = std::exp(x);
          p.w[3] *= scale;
@@ -455,7 +455,7 @@ FsrsParameters FitParameters(const CardMemory& memory, const FsrsParameters& sta
     const double startLoss = bestLoss;
     const auto loss = [&](const Coordinate& c, double x) {
         FsrsParameters p = best;
-        c.set(p, x);
+        c.set(p, std::clamp(x, c.low, c.high));
         const double l = fit.Score(p).logLoss;
         return std::isfinite(l) ? l : std::numeric_limits<double>::infinity();
     };
@@ -507,7 +507,7 @@ FsrsParameters FitParameters(const CardMemory& memory, const FsrsParameters& sta
                 bestX = x2;
             }
             if (bestHere < bestLoss) {
-                c.set(best, bestX);
+                c.set(best, std::clamp(bestX, c.low, c.high));
                 bestLoss = bestHere;
             }
         }
