@@ -667,6 +667,7 @@ void TestProgressWindow::sentence() {
         types.push_back({Number(row.type),
                          Caption(Number(row.type)),
                          {known[i], due[i], 46 - known[i] - due[i]},
+                         {},
                          {}});
     }
     QCOMPARE(KnownSentence(types, anyAnswer), sentence);
@@ -815,8 +816,10 @@ void TestProgressWindow::windowReadsTheMemory() {
         const auto* figures =
             window->findChild<QLabel*>(QStringLiteral("laStates%1").arg(Number(row.type)));
         QVERIFY(figures);
-        QCOMPARE(figures->text(), row.type == realms ? QStringLiteral("1 known, 2 due, 1 new")
-                                                     : QStringLiteral("0 known, 0 due, 4 new"));
+        QCOMPARE(figures->text(),
+                 Caption(Number(row.type)) + (row.type == realms
+                                                  ? QStringLiteral(": 1 known, 2 due, 1 new")
+                                                  : QStringLiteral(": 0 known, 0 due, 4 new")));
     }
     QChart* forecast = Found<QChartView>(*window, "chForecast")->chart();
     QCOMPARE(forecast->series().size(), 1);

@@ -213,7 +213,7 @@ void TfProgress::ShowFigures() {
     }
 }
 
-// A row per quiz type in menu order: its caption, its bar, and the figures in words.
+// A row per quiz type in menu order: its caption with the figures in words, and its bar.
 void TfProgress::ShowStates(const ProgressModel& model) {
     QLayoutItem* old;
     while ((old = ui->glStates->takeAt(0))) {
@@ -222,23 +222,20 @@ void TfProgress::ShowStates(const ProgressModel& model) {
     }
     auto* title = new QLabel(QStringLiteral("Known, due and new per quiz type"), ui->wgStates);
     title->setAlignment(Qt::AlignHCenter);
-    ui->glStates->addWidget(title, 0, 0, 1, 3);
+    ui->glStates->addWidget(title, 0, 0, 1, 2);
     int longest = 1;
     for (const TypeStates& type : model.types)
         longest = std::max(longest, type.counts.Pool());
     int row = 1;
     for (const TypeStates& type : model.types) {
-        auto* caption = new QLabel(type.caption, ui->wgStates);
-        caption->setTextFormat(Qt::PlainText);
-        auto* bar = new StateBar(type.counts, longest, ui->wgStates);
-        auto* figures = new QLabel(type.figures, ui->wgStates);
+        // The caption and the figures in one label, which a screen reader reads as one.
+        auto* figures = new QLabel(type.line, ui->wgStates);
         figures->setTextFormat(Qt::PlainText);
         figures->setObjectName(QStringLiteral("laStates%1").arg(type.quizType));
-        bar->setAccessibleName(type.caption);
-        bar->setAccessibleDescription(type.figures);
-        ui->glStates->addWidget(caption, row, 0);
+        auto* bar = new StateBar(type.counts, longest, ui->wgStates);
+        bar->setAccessibleName(type.line);
+        ui->glStates->addWidget(figures, row, 0);
         ui->glStates->addWidget(bar, row, 1);
-        ui->glStates->addWidget(figures, row, 2);
         ++row;
     }
     ui->glStates->setColumnStretch(1, 1);

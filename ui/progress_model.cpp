@@ -126,13 +126,14 @@ ProgressModel MakeProgressModel(const ProgressFigures& figures,
         const int type = Number(types[t].type);
         const std::vector<PoolGod> pool = inputs.pool(type);
         const std::vector<CardView> cards = memory.Cards(type, pool, now);
-        TypeStates typeStates{type, inputs.caption(type), CountStates(cards), {}};
+        TypeStates typeStates{type, inputs.caption(type), CountStates(cards), {}, {}};
         typeStates.figures = QStringLiteral("%1 known, %2 due, %3 new")
                                  .arg(typeStates.counts.known)
                                  .arg(typeStates.counts.due)
                                  .arg(typeStates.counts.fresh);
         model.headers << typeStates.caption;
-        states << typeStates.caption + QStringLiteral(": ") + typeStates.figures;
+        typeStates.line = typeStates.caption + QStringLiteral(": ") + typeStates.figures;
+        states << typeStates.line;
         model.types.push_back(std::move(typeStates));
         const std::vector<int> falling = DueForecast(cards, now, todayStart, inputs.forecastDays);
         for (std::size_t day = 0; day < forecast.size() && day < falling.size(); ++day)

@@ -24,6 +24,7 @@ struct TypeStates {
     QString caption;
     StateCounts counts;
     QString figures; // "12 known, 2 due, 32 new"
+    QString line;    // "Gods and goddesses: 12 known, 2 due, 32 new"
 };
 
 // The cards that fall due on one of the coming days.

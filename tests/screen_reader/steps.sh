@@ -667,8 +667,13 @@ press "Return: open it" Return
 hears '^Your progress dialog'
 hears 'Quizzes played: [0-9]+\. Answers: [0-9]+\. Right: [0-9]+ %\.'
 a_count='([0-9]+|one|none)'
-hears "You know $a_count of [0-9]+ facts; (none is due today|one is due today, in .+|[0-9]+ are due today, (most|all) in .+)\\.\$"
-hears '^[0-9]+ known, [0-9]+ due, [0-9]+ new$'
+hears "You know $a_count of [0-9]+ facts; (none is due today|one is due today, in .+|[0-9]+ are due today, (most|all) in .+)\\. "
+for caption in "Gods and goddesses" "Greek and Roman gods" "Olympian gods" \
+    "Gods and their realms (I)" "Gods and their realms (II)" "Gods and their symbols (I)" \
+    "Gods and their symbols (II)"; do
+    expect "the figures of $caption are read" \
+        grep -qE "$(literal "$caption"): [0-9]+ known, [0-9]+ due, [0-9]+ new" < <(heard_now)
+done
 summary='Over the last 8 weeks you answered [0-9]+ % right in Gods and goddesses, (on one day|rising from [0-9]+ % to [0-9]+ %|falling from [0-9]+ % to [0-9]+ %|steady at [0-9]+ %); .*\.$'
 hears "$summary"
 for caption in "Greek and Roman gods" "Olympian gods" "Gods and their realms (I)" \
