@@ -3,7 +3,9 @@
 // the disk keeps the player waiting as much as one that computes.
 
 #include "generated_catalogue.h"
+#include "progress_model.h"
 #include "progress_store.h"
+#include "quiz_type.h"
 #include "window_controls.h"
 #include "windows.h"
 
@@ -26,14 +28,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Forty-six gods, as many as the shipped catalogue holds.
-constexpr int kGods = 46;
+// The shipped catalogue's gods, so that the record's answers are the cards "Your progress"
+// works out the memory of.
+const TGod& God(long long i) {
+    const TGods& gods = bench::ShippedLoad().gods;
+    return gods[static_cast<std::size_t>(i) % gods.size()];
+}
 
 AnsweredQuestion Answer(long long i, const QDateTime& when) {
     return {when,
             static_cast<int>(i % 7) + 1,
-            QStringLiteral("Greek%1").arg(i % kGods),
-            QStringLiteral("Roman%1").arg(i % kGods),
+            QString::fromStdString(God(i).GreekName),
+            QString::fromStdString(God(i).RomanName),
             i % 3 != 0,
             static_cast<int>(i / 10)};
 }
@@ -72,8 +78,9 @@ BENCHMARK(BM_RecordAnswers)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// A record of `answers` answers over the last sixteen weeks, every quiz type, kGods gods, ten
-// to a quiz; written at once through SQLite after the store has made the record.
+// A record of `answers` answers over the last sixteen weeks, every quiz type, the shipped
+// catalogue's gods, ten to a quiz; written at once through SQLite after the store has made the
+// record.
 class LargeRecord {
   public:
     explicit LargeRecord(int answers) {
@@ -144,11 +151,60 @@ BENCHMARK(BM_OpenRecord)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// "Your progress" from the Quiz menu of the real window over the record: the figures read, the
-// chart and the table made, the window shown and painted.
+// The parts of "Your progress" that grow with the record: every answer read back, and the
+// window's figures worked out from them (the memory of every card over the shipped catalogue's
+// pools with "Main gods only" on, the bars, the forecast, the table's rows).
+void BM_ReadAnswers(benchmark::State& state) {
+    ProgressStore store(Record100k().Path());
+    if (store.Open().error)
+        state.SkipWithError("the record did not open");
+    std::vector<RecordedAnswer> answers;
+    for (auto _ : state)
+        if (store.ReadAnswers(answers))
+            state.SkipWithError("the answers could not be read");
+    state.counters["answers"] = static_cast<double>(answers.size());
+}
+BENCHMARK(BM_ReadAnswers)
+    ->Name("ProgressReadAnswers")
+    ->Arg(100'000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ProgressModel(benchmark::State& state) {
+    ProgressStore store(Record100k().Path());
+    std::vector<RecordedAnswer> answers;
+    if (store.Open().error || store.ReadAnswers(answers))
+        state.SkipWithError("the answers could not be read");
+    const TGods& gods = bench::ShippedLoad().gods;
+    ProgressInputs inputs{[](int type) { return QStringLiteral("Quiz type %1").arg(type); },
+                          [&gods](int type) {
+                              const auto quizType = QuizTypeNumbered(type);
+                              std::vector<PoolGod> pool;
+                              const int size =
+                                  PoolSize(*quizType, 14, static_cast<int>(gods.size()));
+                              for (int god = 0; god < size; ++god)
+                                  pool.push_back({gods[static_cast<std::size_t>(god)].GreekName,
+                                                  gods[static_cast<std::size_t>(god)].RomanName});
+                              return pool;
+                          },
+                          QDateTime::currentSecsSinceEpoch(), 8, 14};
+    for (auto _ : state) {
+        const ProgressModel model = MakeProgressModel({}, answers, std::nullopt, inputs);
+        benchmark::DoNotOptimize(model.gods.size());
+    }
+}
+BENCHMARK(BM_ProgressModel)
+    ->Name("ProgressModel")
+    ->Arg(100'000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// "Your progress" from the Quiz menu of the real window over the record: the figures and every
+// answer read, the memory of every card worked out from them, the bars, charts and table made,
+// the window shown and painted.
 void BM_ProgressWindow(benchmark::State& state) {
     bench::OpenWindow window(bench::ShippedCatalogue(), &bench::ShippedSharedTruths(),
-                           Record100k().Path());
+                             Record100k().Path());
     QAction* command = MenuItem(window.Main(), "mQuizProgress");
     // The window opens its record once it has painted itself.
     if (!QTest::qWaitFor([&] { return command->isEnabled(); }, 10000)) {

@@ -12,6 +12,7 @@
 struct ProgressControls {
     explicit ProgressControls(const QDialog& progress)
         : laTotals(Found<QLabel>(progress, "laTotals")),
+          laMemory(Found<QLabel>(progress, "laMemory")),
           laSummary(Found<QLabel>(progress, "laSummary")),
           chProgress(Found<QChartView>(progress, "chProgress")),
           tvGods(Found<QTableView>(progress, "tvGods")),
@@ -19,6 +20,7 @@ struct ProgressControls {
           btClose(Found<QPushButton>(progress, "btClose")) {}
 
     QLabel* laTotals;
+    QLabel* laMemory;
     QLabel* laSummary;
     QChartView* chProgress;
     QTableView* tvGods;

@@ -1,14 +1,26 @@
 #include "catalogue_lines.h"
 #include "progress_controls.h"
+#include "progress_model.h"
 #include "progress_store.h"
+#include "progress_table.h"
+#include "quiz_type.h"
+#include "record_memory.h"
+#include "record_module.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPluginLoader>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 
 using fixture::Line;
@@ -97,6 +109,88 @@ QStringList Headers(QTableView* table) {
     return headers;
 }
 
+// A quiz type's name, from its title in the quiz-type table: "Gods and goddesses".
+QString Caption(int quizType) {
+    const auto type = QuizTypeNumbered(quizType);
+    if (!type)
+        return {};
+    const std::string_view title = RowOf(*type).title;
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())).chopped(1);
+}
+
+// Noon of a March day, local time: no clock change within the fortnight ahead.
+Seconds Noon() {
+    return QDateTime(QDate(2027, 3, 10), QTime(12, 0)).toSecsSinceEpoch();
+}
+
+std::vector<PoolGod> FourGods(int) {
+    return {{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}};
+}
+
+ProgressInputs Inputs(Seconds now) {
+    return {Caption, FourGods, now, 8, 14};
+}
+
+// The record module, as the program loads it.
+RecordModule* Module() {
+    static QPluginLoader loader(QStringLiteral(MYTHORA_RECORD_PLUGIN));
+    auto* module = qobject_cast<RecordModule*>(loader.instance());
+    if (!module)
+        qWarning() << loader.errorString();
+    return module;
+}
+
+// "Your progress" over store as the module makes it, shown, at a set clock.
+std::unique_ptr<QDialog> OpenDirect(ProgressRecord& store, Seconds now,
+                                    std::function<std::vector<PoolGod>(int)> pool) {
+    RecordModule* module = Module();
+    if (!module)
+        return {};
+    std::unique_ptr<QDialog> window(module->MakeProgressWindow(
+        store, Caption, std::move(pool), [now] { return now; },
+        [](QWidget*, const BoxMessage& message) { return message.defaultButton; }, [] {}, nullptr));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    return window;
+}
+
+// A record that is there but cannot be read.
+class UnreadableRecord : public ProgressRecord {
+  public:
+    OpenReport Open() override { return {}; }
+    bool Opened() const override { return true; }
+    bool Blocked() const override { return false; }
+    const QString& Path() const override { return path_; }
+    std::optional<QString> Record(const AnsweredQuestion&) override { return kFault; }
+    bool HasAnswers() override { return true; }
+    ProgressFigures Figures(const QDate&, int) override { return {}; }
+    std::vector<int> Weights(int, const std::vector<std::pair<QString, QString>>& gods) override {
+        return std::vector<int>(gods.size(), kUnseenWeight);
+    }
+    std::optional<QString> ReadAnswers(std::vector<RecordedAnswer>& answers) override {
+        answers.clear();
+        return kFault;
+    }
+    std::optional<QString> Forget() override { return kFault; }
+
+  private:
+    const QString kFault = QStringLiteral("database disk image is malformed");
+    QString path_ = QStringLiteral("progress.sqlite");
+};
+
+// The names of the per-day chart's legend, in order.
+QStringList LegendNames(const QDialog& progress) {
+    QStringList names;
+    auto* legend = Found<QWidget>(progress, "wgLegend");
+    auto* grid = static_cast<QGridLayout*>(legend->layout());
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 1; column < grid->columnCount(); column += 2)
+            if (QLayoutItem* item = grid->itemAtPosition(row, column))
+                if (auto* label = qobject_cast<QLabel*>(item->widget()))
+                    names << label->text();
+    return names;
+}
+
 } // namespace
 
 class TestProgressWindow : public QObject {
@@ -113,9 +207,18 @@ class TestProgressWindow : public QObject {
     void progressCommandFollowsTheRecord();
     void recordFromBeforeEnablesTheCommand();
     void progressWindowShowsTheRecord();
-    void tableSortsByShare_data();
-    void tableSortsByShare();
+    void tableSortsByRecall_data();
+    void tableSortsByRecall();
     void returnSortsByTheColumn();
+    void sentence_data();
+    void sentence();
+    void statesPerType();
+    void forecast();
+    void tableCells_data();
+    void tableCells();
+    void windowReadsTheMemory();
+    void unreadableRecordIsTold();
+    void fitsTheScreen();
     void forget_data();
     void forget();
     void darkPalette();
@@ -370,9 +473,8 @@ void TestProgressWindow::recordFromBeforeEnablesTheCommand() {
     QTRY_VERIFY(progress->isEnabled());
 }
 
-// After two quizzes played in the window: the totals, the sentence for the chart, the chart's
-// lines, and the gods weakest first, each cell as the player sees it and as a screen reader
-// reads it, with its column's header.
+// After two quizzes played in the window: the totals, the sentences, the chart's lines, and the
+// gods asked, each cell as a screen reader reads it, with its column's header.
 void TestProgressWindow::progressWindowShowsTheRecord() {
     const auto gods = Gods();
     WindowFixture f(&gods);
@@ -390,6 +492,9 @@ void TestProgressWindow::progressWindowShowsTheRecord() {
     QCOMPARE(progress->windowTitle(), QStringLiteral("Your progress"));
     const ProgressControls p(*progress);
     QCOMPARE(p.laTotals->text(), QStringLiteral("Quizzes played: 2. Answers: 20. Right: 85 %."));
+    // Every card was answered a moment ago: known, right or wrong, until it fades. The
+    // fourteen gods are asked in each of the seven quiz types.
+    QCOMPARE(p.laMemory->text(), QStringLiteral("You know 20 of 98 facts; none is due today."));
     QCOMPARE(p.laSummary->text(),
              QStringLiteral("Over the last 8 weeks you answered 80 % right in Gods and "
                             "goddesses, on one day; 90 % right in Olympian gods, on one day."));
@@ -402,16 +507,24 @@ void TestProgressWindow::progressWindowShowsTheRecord() {
     QCOMPARE(static_cast<QLineSeries*>(series[0])->points().size(), 1);
     QCOMPARE(static_cast<QLineSeries*>(series[0])->at(0).y(), 80.0);
     QCOMPARE(static_cast<QLineSeries*>(series[1])->at(0).y(), 90.0);
+    // The legend is the window's: the whole names, each beside a line of its own colour.
+    QCOMPARE(LegendNames(*progress), (QStringList{"Gods and goddesses", "Olympian gods"}));
+    QVERIFY(!p.chProgress->chart()->legend()->isVisible());
+    QVERIFY(static_cast<QLineSeries*>(series[0])->color() !=
+            static_cast<QLineSeries*>(series[1])->color());
 
     QTableView* table = p.tvGods;
-    QCOMPARE(Headers(table),
-             (QStringList{"God", "All quizzes", "Gods and goddesses", "Olympian gods"}));
+    QStringList headers{"God", "All quizzes"};
+    for (const QuizTypeRow& row : QuizTypes())
+        headers << f.MenuItem(row.menuItem)->text();
+    QCOMPARE(Headers(table), headers);
     QStringList names{kZeus + " (Jupiter)"};
     for (int god = 1; god < 10; ++god)
         names << QStringLiteral("Greek%1 (Roman%1)").arg(god);
-    QCOMPARE(Column(table, 0), names);
-    QCOMPARE(Column(table, 1).mid(0, 3), (QStringList{"0 / 2", "1 / 2", "2 / 2"}));
-    QCOMPARE(Column(table, 3).mid(0, 3), (QStringList{"0 / 1", "1 / 1", "1 / 1"}));
+    QStringList shown = Column(table, 0);
+    shown.sort();
+    names.sort();
+    QCOMPARE(shown, names);
     QCOMPARE(progress->focusWidget(), table);
     // The arrow keys move between the cells; Tab leaves the table for the buttons.
     QVERIFY(!table->tabKeyNavigation());
@@ -421,59 +534,63 @@ void TestProgressWindow::progressWindowShowsTheRecord() {
     QCOMPARE(view->text(QAccessible::Name), QStringLiteral("Gods, weakest first"));
     QAccessibleInterface* cell = view->tableInterface()->cellAt(1, 2);
     QVERIFY(cell && cell->tableCellInterface());
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("0 of 1 right"));
-    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    QVERIFY2(cell->text(QAccessible::Name).startsWith(QStringLiteral("100 % recall, due ")),
+             qPrintable(cell->text(QAccessible::Name)));
+    const QList<QAccessibleInterface*> cellHeaders =
+        cell->tableCellInterface()->columnHeaderCells();
     // Made for the caller: registered, Qt's cache deletes them with the table, as it does the
     // cells.
-    for (QAccessibleInterface* header : headers)
+    for (QAccessibleInterface* header : cellHeaders)
         QAccessible::registerAccessibleInterface(header);
-    QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers[0]->text(QAccessible::Name), QStringLiteral("Gods and goddesses"));
+    QCOMPARE(cellHeaders.size(), 1);
+    QCOMPARE(cellHeaders[0]->text(QAccessible::Name), QStringLiteral("Gods and goddesses"));
 
     QTest::mouseClick(p.btClose, Qt::LeftButton);
     QTRY_VERIFY(!ProgressWindow(*f.window));
 }
 
-void TestProgressWindow::tableSortsByShare_data() {
+void TestProgressWindow::tableSortsByRecall_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<Qt::SortOrder>("order");
-    QTest::addColumn<QString>("gods"); // by the first letter of their names, top to bottom
-    // A 1 of 3 and B 2 of 6 in type 1: the same share, B asked more; C 1 of 2 in type 1 and
-    // 3 of 3 in type 3; D 4 of 4 in type 3 only.
-    QTest::addRow("as it opens: all quizzes, weakest first") << -1 << Qt::AscendingOrder << "BACD";
-    QTest::addRow("all quizzes, strongest first") << 1 << Qt::DescendingOrder << "DCAB";
-    QTest::addRow("one quiz type: not asked comes last") << 2 << Qt::AscendingOrder << "BACD";
-    QTest::addRow("another: the same share, the more asked first")
-        << 3 << Qt::AscendingOrder << "DCBA";
+    QTest::addColumn<QString>("gods"); // by their names, top to bottom
+    // In the first quiz type A was answered right 10 days ago, B 5 days ago, C 1 day ago; in
+    // the third C 8 days ago and D now. Each god is in every pool.
+    QTest::addRow("as it opens: all quizzes, weakest card first")
+        << -1 << Qt::AscendingOrder << "ACBD";
+    QTest::addRow("all quizzes, strongest first") << 1 << Qt::DescendingOrder << "DBCA";
+    QTest::addRow("one quiz type: new after the asked") << 2 << Qt::AscendingOrder << "ABCD";
+    QTest::addRow("another: new ones by name") << 4 << Qt::AscendingOrder << "CDAB";
+    QTest::addRow("a type not played: all new, by name") << 3 << Qt::AscendingOrder << "ABCD";
     QTest::addRow("by name") << 0 << Qt::AscendingOrder << "ABCD";
     QTest::addRow("by name, backwards") << 0 << Qt::DescendingOrder << "DCBA";
 }
 
-void TestProgressWindow::tableSortsByShare() {
+void TestProgressWindow::tableSortsByRecall() {
     QFETCH(int, column);
     QFETCH(Qt::SortOrder, order);
     QFETCH(QString, gods);
-    const auto catalogue = Gods();
-    WindowFixture f(&catalogue);
-    std::vector<AnsweredQuestion> answers;
-    const auto add = [&](const char* god, int type, int right, int asked) {
-        for (int i = 0; i < asked; ++i)
-            answers.push_back(Answered(QString::fromLatin1(god), QString::fromLatin1(god).toLower(),
-                                       type, i < right));
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
+    QVERIFY(!store.Open().error);
+    const Seconds now = Noon();
+    const auto add = [&](const char* god, QuizType type, double daysAgo) {
+        QCOMPARE(store.Record({QDateTime::fromSecsSinceEpoch(
+                                   now - static_cast<Seconds>(daysAgo * kSecondsPerDay)),
+                               Number(type), QString::fromLatin1(god),
+                               QString::fromLatin1(god).toLower(), true, 1}),
+                 std::nullopt);
     };
-    add("A", 1, 1, 3);
-    add("B", 1, 2, 6);
-    add("C", 1, 1, 2);
-    add("C", 3, 3, 3);
-    add("D", 3, 4, 4);
-    Record(f.RecordPath(), answers);
-    f.window->show();
-    QTRY_VERIFY(f.MenuItem("mQuizProgress")->isEnabled());
-    QDialog* progress = OpenProgress(f);
-    QVERIFY(progress);
-    QTableView* table = ProgressControls(*progress).tvGods;
-    QCOMPARE(Headers(table),
-             (QStringList{"God", "All quizzes", "Gods and goddesses", "Olympian gods"}));
+    const QuizType first = QuizTypes()[0].type;
+    const QuizType third = QuizTypes()[2].type;
+    add("A", first, 10);
+    add("B", first, 5);
+    add("C", first, 1);
+    add("C", third, 8);
+    add("D", third, 0);
+    const auto window = OpenDirect(store, now, [](int) {
+        return std::vector<PoolGod>{{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}};
+    });
+    QTableView* table = ProgressControls(*window).tvGods;
     if (column >= 0)
         table->sortByColumn(column, order);
     QString seen;
@@ -504,7 +621,280 @@ void TestProgressWindow::returnSortsByTheColumn() {
     table->setCurrentIndex(table->model()->index(0, 2));
     QTest::keyClick(table, Qt::Key_Enter);
     QCOMPARE(header->sortIndicatorSection(), 2);
-    QCOMPARE(Column(table, 2).mid(0, 2), (QStringList{"0 / 1", "0 / 1"}));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    double previous = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const double recall =
+            table->model()->index(row, 2).data(ProgressTableModel::ShareRole).toDouble();
+        QVERIFY(recall >= previous);
+        previous = recall;
+    }
+}
+
+void TestProgressWindow::sentence_data() {
+    QTest::addColumn<QList<int>>("known"); // per quiz type in menu order
+    QTest::addColumn<QList<int>>("due");
+    QTest::addColumn<bool>("anyAnswer");
+    QTest::addColumn<QString>("sentence");
+    const QList<int> none{0, 0, 0, 0, 0, 0, 0};
+    QTest::addRow("no record yet")
+        << none << none << false << "Nothing is recorded yet: all 322 facts are new.";
+    QTest::addRow("answers, but nothing known or due")
+        << none << none << true << "You know none of 322 facts; none is due today.";
+    QTest::addRow("one known, one due")
+        << QList<int>{0, 1, 0, 0, 0, 0, 0} << QList<int>{0, 0, 0, 1, 0, 0, 0} << true
+        << "You know one of 322 facts; one is due today, in Gods and their realms (I).";
+    QTest::addRow("due in several types, most in one")
+        << QList<int>{10, 4, 20, 0, 0, 0, 0} << QList<int>{2, 0, 1, 7, 0, 2, 0} << true
+        << "You know 34 of 322 facts; 12 are due today, most in Gods and their realms (I).";
+    QTest::addRow("all due in one type")
+        << QList<int>{3, 0, 0, 0, 0, 0, 0} << QList<int>{0, 0, 5, 0, 0, 0, 0} << true
+        << "You know 3 of 322 facts; 5 are due today, all in Olympian gods.";
+    QTest::addRow("a tie: the earlier quiz type")
+        << none << QList<int>{0, 0, 0, 0, 4, 0, 4} << true
+        << "You know none of 322 facts; 8 are due today, most in Gods and their realms (II).";
+}
+
+// Over the shipped catalogue's pools of 46 gods in each quiz type.
+void TestProgressWindow::sentence() {
+    QFETCH(QList<int>, known);
+    QFETCH(QList<int>, due);
+    QFETCH(bool, anyAnswer);
+    QFETCH(QString, sentence);
+    std::vector<TypeStates> types;
+    for (const QuizTypeRow& row : QuizTypes()) {
+        const auto i = static_cast<qsizetype>(types.size());
+        types.push_back({Number(row.type),
+                         Caption(Number(row.type)),
+                         {known[i], due[i], 46 - known[i] - due[i]},
+                         {},
+                         {}});
+    }
+    QCOMPARE(KnownSentence(types, anyAnswer), sentence);
+}
+
+// A record built by hand, per quiz type: a god answered right an hour ago (known), one right a
+// month ago and one wrong a month ago (both due), one never asked (new); answers of a god not in
+// the pool and of a quiz type that does not exist count for no card.
+void TestProgressWindow::statesPerType() {
+    const Seconds now = Noon();
+    std::vector<RecordedAnswer> answers;
+    const auto add = [&](const char* god, int type, Seconds ago, bool right) {
+        answers.push_back(
+            {now - ago, type, QString::fromLatin1(god), QString::fromLatin1(god).toLower(), right});
+    };
+    for (const QuizTypeRow& row : QuizTypes()) {
+        add("A", Number(row.type), 3600, true);
+        add("B", Number(row.type), 30 * kSecondsPerDay, true);
+        add("C", Number(row.type), 30 * kSecondsPerDay, false);
+        add("Z", Number(row.type), 30 * kSecondsPerDay, false);
+    }
+    add("D", 9, 30 * kSecondsPerDay, false);
+    add("D", 0, 30 * kSecondsPerDay, false);
+    std::sort(answers.begin(), answers.end(),
+              [](const RecordedAnswer& a, const RecordedAnswer& b) { return a.when < b.when; });
+    const ProgressModel model = MakeProgressModel({}, answers, std::nullopt, Inputs(now));
+    QCOMPARE(model.types.size(), QuizTypes().size());
+    for (std::size_t t = 0; t < model.types.size(); ++t) {
+        const TypeStates& type = model.types[t];
+        QCOMPARE(type.quizType, Number(QuizTypes()[t].type));
+        QCOMPARE(type.caption, Caption(type.quizType));
+        QCOMPARE(type.counts.known, 1);
+        QCOMPARE(type.counts.due, 2);
+        QCOMPARE(type.counts.fresh, 1);
+        QCOMPARE(type.figures, QStringLiteral("1 known, 2 due, 1 new"));
+    }
+    QCOMPARE(model.sentence,
+             QStringLiteral("You know 7 of 28 facts; 14 are due today, most in Gods and "
+                            "goddesses."));
+    // The gods asked, weakest first: the wrong answer's card, then the right one's, then the
+    // one of an hour ago; D never in a pool and Z never in one either.
+    QStringList names;
+    for (const GodRow& row : model.gods)
+        names << row.name;
+    QCOMPARE(names, (QStringList{"C (c)", "B (b)", "A (a)"}));
+}
+
+// Answered right once, a card falls due when its stability, FSRS's initial stability of a
+// "good" answer (w2, 3.17 days), has passed: at noon k days ago, it falls due on day 3 - k at
+// four in the afternoon. Cards due already are not in the forecast.
+void TestProgressWindow::forecast() {
+    QVERIFY(DefaultFsrsParameters().w[2] > 3 && DefaultFsrsParameters().w[2] < 3.5);
+    const Seconds now = Noon();
+    std::vector<RecordedAnswer> answers;
+    const int first = Number(QuizTypes()[0].type);
+    const int last = Number(QuizTypes().back().type);
+    for (const auto& [god, type, daysAgo] :
+         {std::tuple{"A", first, 0}, std::tuple{"A", last, 0}, std::tuple{"B", first, 1},
+          std::tuple{"C", first, 2}, std::tuple{"D", last, 3}, std::tuple{"B", last, 4}})
+        answers.push_back({now - daysAgo * kSecondsPerDay, type, QString::fromLatin1(god),
+                           QString::fromLatin1(god).toLower(), true});
+    std::sort(answers.begin(), answers.end(),
+              [](const RecordedAnswer& a, const RecordedAnswer& b) { return a.when < b.when; });
+    const ProgressModel model = MakeProgressModel({}, answers, std::nullopt, Inputs(now));
+    QList<int> counts;
+    for (const ForecastDay& day : model.forecast)
+        counts << day.cards;
+    QCOMPARE(counts, (QList<int>{1, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(model.forecast[0].label, QStringLiteral("today"));
+    QCOMPARE(model.forecast[1].label, QStringLiteral("Thu 11"));
+    QCOMPARE(model.forecast[1].day, QDate(2027, 3, 11));
+    QCOMPARE(model.forecastSpoken,
+             QStringLiteral("Cards falling due in the next 14 days: 1 later today, 1 tomorrow, "
+                            "1 on Friday 12 March, 2 on Saturday 13 March."));
+}
+
+void TestProgressWindow::tableCells_data() {
+    QTest::addColumn<double>("daysAgo"); // the one right answer; negative: never asked
+    QTest::addColumn<bool>("inPool");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+    // Recall after t days at stability S: (1 + 19/81 t/S)^-0.5 (FSRS), S = 3.173 days.
+    QTest::addRow("just now") << 0.0 << true << "due in 3 days"
+                              << "100 % recall, due in 3 days";
+    QTest::addRow("a day ago") << 1.0 << true << "due in 2 days"
+                               << "96 % recall, due in 2 days";
+    QTest::addRow("two days ago") << 2.0 << true << "due tomorrow"
+                                  << "93 % recall, due tomorrow";
+    QTest::addRow("three days ago") << 3.0 << true << "due later today"
+                                    << "90 % recall, due later today";
+    QTest::addRow("ten days ago") << 10.0 << true << "due now"
+                                  << "76 % recall, due now";
+    QTest::addRow("never") << -1.0 << true << "new"
+                           << "new, never asked";
+    QTest::addRow("not in today's pool") << 1.0 << false << ""
+                                         << "not in this quiz today";
+}
+
+// A cell of the first quiz type as the player sees it and as a screen reader reads it.
+void TestProgressWindow::tableCells() {
+    QFETCH(double, daysAgo);
+    QFETCH(bool, inPool);
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+    const Seconds now = Noon();
+    const int first = Number(QuizTypes()[0].type);
+    const int second = Number(QuizTypes()[1].type);
+    // Another quiz type keeps the god in the table when his card of this one is new.
+    std::vector<RecordedAnswer> answers{{now - kSecondsPerDay, second, "A", "a", true}};
+    if (daysAgo >= 0)
+        answers.insert(answers.begin(), {now - static_cast<Seconds>(daysAgo * kSecondsPerDay),
+                                         first, "A", "a", true});
+    std::sort(answers.begin(), answers.end(),
+              [](const RecordedAnswer& a, const RecordedAnswer& b) { return a.when < b.when; });
+    ProgressInputs inputs = Inputs(now);
+    inputs.pool = [&](int type) {
+        return type == first && !inPool ? std::vector<PoolGod>{} : std::vector<PoolGod>{{"A", "a"}};
+    };
+    const ProgressModel model = MakeProgressModel({}, answers, std::nullopt, inputs);
+    QCOMPARE(model.gods.size(), std::size_t(1));
+    const CardCell& cell = model.gods[0].cells[1];
+    QCOMPARE(cell.text, text);
+    QCOMPARE(cell.spoken, spoken);
+}
+
+// The window over a record at a set clock, opened as the record module makes it: the sentence,
+// the bars' figures per quiz type, the forecast's bars, and a cell read with its header.
+void TestProgressWindow::windowReadsTheMemory() {
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
+    QVERIFY(!store.Open().error);
+    const Seconds now = Noon();
+    const QuizType realms = QuizTypes()[3].type;
+    for (const auto& [god, ago] : {std::pair{"A", 0}, std::pair{"B", 10}, std::pair{"C", 10}})
+        QCOMPARE(
+            store.Record({QDateTime::fromSecsSinceEpoch(now - ago * kSecondsPerDay), Number(realms),
+                          QString::fromLatin1(god), QString::fromLatin1(god).toLower(), true, 1}),
+            std::nullopt);
+    const auto window = OpenDirect(store, now, FourGods);
+    const ProgressControls p(*window);
+    QCOMPARE(p.laTotals->text(), QStringLiteral("Quizzes played: 1. Answers: 3. Right: 100 %."));
+    QCOMPARE(p.laMemory->text(),
+             QStringLiteral("You know one of 28 facts; 2 are due today, all in Gods and their "
+                            "realms (I)."));
+    for (const QuizTypeRow& row : QuizTypes()) {
+        const auto* figures =
+            window->findChild<QLabel*>(QStringLiteral("laStates%1").arg(Number(row.type)));
+        QVERIFY(figures);
+        QCOMPARE(figures->text(),
+                 Caption(Number(row.type)) + (row.type == realms
+                                                  ? QStringLiteral(": 1 known, 2 due, 1 new")
+                                                  : QStringLiteral(": 0 known, 0 due, 4 new")));
+    }
+    QChart* forecast = Found<QChartView>(*window, "chForecast")->chart();
+    QCOMPARE(forecast->series().size(), 1);
+    QBarSet* cards = static_cast<QBarSeries*>(forecast->series()[0])->barSets().at(0);
+    QCOMPARE(cards->count(), 14);
+    QCOMPARE(cards->at(3), 1.0);
+    QCOMPARE(cards->sum(), 1.0);
+
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(p.tvGods);
+    QVERIFY(view && view->tableInterface());
+    // Row 0, the weakest god (B, by name before C); the column of the realms quiz.
+    QAccessibleInterface* cell = view->tableInterface()->cellAt(0, 2 + 3);
+    QVERIFY(cell && cell->tableCellInterface());
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("76 % recall, due now"));
+    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    for (QAccessibleInterface* header : headers)
+        QAccessible::registerAccessibleInterface(header);
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers[0]->text(QAccessible::Name), Caption(Number(realms)));
+}
+
+// A record that is there but cannot be read says so, and never that nothing is recorded.
+void TestProgressWindow::unreadableRecordIsTold() {
+    UnreadableRecord store;
+    const auto window = OpenDirect(store, Noon(), FourGods);
+    const ProgressControls p(*window);
+    QCOMPARE(p.laTotals->text(),
+             QStringLiteral("Your progress cannot be read just now: database disk image is "
+                            "malformed."));
+    QVERIFY(p.laTotals->isVisible());
+    for (QWidget* part : std::initializer_list<QWidget*>{p.laMemory, p.tvGods, p.chProgress})
+        QVERIFY(!part->isVisible());
+    QVERIFY(!p.btForget->isEnabled());
+    QVERIFY(p.btClose->isEnabled());
+}
+
+// Never larger than the screen's free area, and wholly on it, at 1x and 2x (CTest runs this at
+// both); what does not fit scrolls inside, the buttons stay in view.
+void TestProgressWindow::fitsTheScreen() {
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
+    QVERIFY(!store.Open().error);
+    const Seconds now = Noon();
+    for (int god = 0; god < 46; ++god)
+        for (const QuizTypeRow& row : QuizTypes())
+            QCOMPARE(
+                store.Record({QDateTime::fromSecsSinceEpoch(now - god * 3600), Number(row.type),
+                              GreekName(god), RomanName(god), god % 3 != 0, 1}),
+                std::nullopt);
+    const auto window = OpenDirect(store, now, [](int) {
+        std::vector<PoolGod> pool;
+        for (int god = 0; god < 46; ++god)
+            pool.push_back(PoolNames(GreekName(god), RomanName(god)));
+        return pool;
+    });
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QRect room = window->screen()->availableGeometry();
+    QVERIFY2(room.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    const ProgressControls p(*window);
+    for (QWidget* button : {static_cast<QWidget*>(p.btForget), static_cast<QWidget*>(p.btClose)})
+        QVERIFY(window->rect().contains(
+            QRect(button->mapTo(window.get(), QPoint(0, 0)), button->size())));
+    auto* scroll = Found<QScrollArea>(*window, "saProgress");
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    // The whole names of the legend, never cut.
+    for (auto* name : Found<QWidget>(*window, "wgLegend")->findChildren<QLabel*>())
+        if (!name->text().isEmpty())
+            QVERIFY(name->width() >= name->minimumSizeHint().width());
 }
 
 void TestProgressWindow::forget_data() {
@@ -545,6 +935,9 @@ void TestProgressWindow::forget() {
     QCOMPARE(p.laTotals->text(), forgotten ? QStringLiteral("Nothing is recorded yet.")
                                            : QStringLiteral("Quizzes played: 1. Answers: 10. "
                                                             "Right: 90 %."));
+    QCOMPARE(p.laMemory->text(),
+             forgotten ? QStringLiteral("Nothing is recorded yet: all 98 facts are new.")
+                       : QStringLiteral("You know 10 of 98 facts; none is due today."));
     QCOMPARE(p.btForget->isEnabled(), !forgotten);
     QCOMPARE(f.MenuItem("mQuizProgress")->isEnabled(), !forgotten);
     QVERIFY(QFileInfo::exists(f.RecordPath()));

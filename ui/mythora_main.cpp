@@ -8,6 +8,7 @@
 #include "gods_glance.h"
 #include "mythora_help.h"
 #include "progress_messages.h"
+#include "record_memory.h"
 #include "record_module.h"
 #include "spoken.h"
 #include "ui_mythora_main.h"
@@ -423,6 +424,19 @@ void TfMythora::mQuizProgressClick() {
     QString error;
     QDialog* progress = LoadRecordModule(&error)->MakeProgressWindow(
         *store_, [this](int quizType) { return QuizCaption(quizType); },
+        [this](int quizType) {
+            std::vector<PoolGod> pool;
+            const auto type = QuizTypeNumbered(quizType);
+            if (!type)
+                return pool;
+            const TGods& gods = run_.Gods();
+            const int size = PoolSize(*type, run_.GodsMax(), static_cast<int>(gods.size()));
+            for (int god = 0; god < size; ++god)
+                pool.push_back(PoolNames(Shown(gods[static_cast<std::size_t>(god)].GreekName),
+                                         Shown(gods[static_cast<std::size_t>(god)].RomanName)));
+            return pool;
+        },
+        [] { return QDateTime::currentSecsSinceEpoch(); },
         [](QWidget* owner, const BoxMessage& message) { return ShowMessage(owner, message); },
         [this] {
             bAnswersRecorded = store_->HasAnswers();

@@ -1,25 +1,86 @@
 #include "mythora_progress.h"
 
 #include "design_scale.h"
+#include "progress_model.h"
 #include "progress_record.h"
 #include "progress_table.h"
+#include "state_bar.h"
 #include "ui_mythora_progress.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QDateTimeAxis>
+#include <QGraphicsLayout>
 #include <QHeaderView>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
+#include <QScreen>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <map>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Your progress");
 
-// The chart in the window's own colours, so that it reads on a dark theme as on a light one. The
-// chart's theme gives the lines colours that stand out on that background.
+bool Dark(const QPalette& colours) {
+    return colours.color(QPalette::Window).lightness() < 128;
+}
+
+// The colours of Okabe and Ito's palette for colour-blind readers ("Color Universal Design",
+// 2008), one per quiz type, so that seven lines differ; its yellow is lost on a light
+// background and its black on a dark one, so each takes the fourth place on the other.
+QColor TypeColour(std::size_t index, bool dark) {
+    static const QColor colours[] = {QColor(0xE6, 0x9F, 0x00), QColor(0x56, 0xB4, 0xE9),
+                                     QColor(0x00, 0x9E, 0x73), QColor(0xF0, 0xE4, 0x42),
+                                     QColor(0x00, 0x72, 0xB2), QColor(0xD5, 0x5E, 0x00),
+                                     QColor(0xCC, 0x79, 0xA7)};
+    if (index == 3 && !dark)
+        return Qt::black;
+    return colours[index % std::size(colours)];
+}
+
+// A dash pattern of its own per line too, for those who tell the colours apart badly.
+Qt::PenStyle TypeDashes(std::size_t index) {
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                          Qt::DashDotDotLine};
+    return styles[index % std::size(styles)];
+}
+
+QPen TypePen(std::size_t index, bool dark) {
+    QPen pen(TypeColour(index, dark), 2.5);
+    pen.setStyle(TypeDashes(index));
+    return pen;
+}
+
+const QColor kForecastColour(0x56, 0xB4, 0xE9);
+
+// A chart in the window's font; its theme first, which sets the fonts and colours of everything
+// in it.
+QChart* NewChart(const QWidget& window, const QString& title) {
+    auto* chart = new QChart;
+    chart->setTheme(Dark(window.palette()) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setTitle(title);
+    chart->setTitleFont(window.font());
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(window.font());
+    // The chart fills its view: the theme's margins leave a band of nothing below it.
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    return chart;
+}
+
+void AddAxis(QChart* chart, QAbstractAxis* axis, Qt::Alignment where, const QFont& font) {
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
+    chart->addAxis(axis, where);
+}
+
+// The chart in the window's own colours, so that it reads on a dark theme as on a light one.
 void Colour(QChart* chart, const QPalette& colours) {
     chart->setBackgroundBrush(colours.window());
     chart->setTitleBrush(colours.windowText());
@@ -32,19 +93,44 @@ void Colour(QChart* chart, const QPalette& colours) {
     }
 }
 
+void Replace(QChartView* view, QChart* chart) {
+    QChart* previous = view->chart();
+    view->setChart(chart);
+    delete previous;
+}
+
+// A short stretch of a line as the chart draws it, for the legend.
+QPixmap LineSample(const QPen& pen, int height, qreal pixelRatio) {
+    const QSize size(height * 3, height);
+    QPixmap sample(size * pixelRatio);
+    sample.setDevicePixelRatio(pixelRatio);
+    sample.fill(Qt::transparent);
+    QPainter painter(&sample);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(1, height / 2.0), QPointF(size.width() - 1, height / 2.0));
+    return sample;
+}
+
 } // namespace
 
 TfProgress::TfProgress(ProgressRecord& store, std::function<QString(int quizType)> caption,
-                       RecordModule::ShowBox show, QWidget* parent)
+                       std::function<std::vector<PoolGod>(int quizType)> pool,
+                       std::function<Seconds()> now, RecordModule::ShowBox show, QWidget* parent)
     : QDialog(parent), ui(new Ui::TfProgress), store_(store), caption_(std::move(caption)),
-      show_(std::move(show)), model_(new ProgressTableModel(this)),
-      sorted_(new ProgressSortModel(this)) {
+      pool_(std::move(pool)), now_(std::move(now)), show_(std::move(show)),
+      model_(new ProgressTableModel(this)), sorted_(new ProgressSortModel(this)) {
     // The main window's font and colours.
     setAttribute(Qt::WA_WindowPropagation);
     ui->setupUi(this);
-    resize(DesignToLogical(1200), DesignToLogical(900));
     setModal(true);
-    ui->chProgress->setRenderHint(QPainter::Antialiasing);
+    // Heights in lines of the window's font, so that they grow with it and with the scale.
+    const int line = fontMetrics().height();
+    for (QChartView* chart : {ui->chForecast, ui->chProgress})
+        chart->setRenderHint(QPainter::Antialiasing);
+    ui->chForecast->setMinimumHeight(line * 14);
+    ui->chProgress->setMinimumHeight(line * 18);
+    ui->tvGods->setMinimumHeight(line * 20);
 
     sorted_->setSourceModel(model_);
     ui->tvGods->setModel(sorted_);
@@ -56,6 +142,7 @@ TfProgress::TfProgress(ProgressRecord& store, std::function<QString(int quizType
     connect(ui->btForget, &QPushButton::clicked, this, &TfProgress::btForgetClick);
     connect(ui->btClose, &QPushButton::clicked, this, &TfProgress::close);
     connect(ui->tvGods, &QTableView::activated, this, &TfProgress::tvGodsActivated);
+    resize(DesignToLogical(1400), DesignToLogical(1150));
     ShowFigures();
 }
 
@@ -63,23 +150,61 @@ TfProgress::~TfProgress() {
     delete ui;
 }
 
-void TfProgress::ShowFigures() {
-    const ProgressFigures figures = store_.Figures(QDate::currentDate(), kWeeks * 7);
-    const Tally& answers = figures.answers;
-    ui->laTotals->setText(answers.asked == 0
-                              ? QStringLiteral("Nothing is recorded yet.")
-                              : QStringLiteral("Quizzes played: %1. Answers: %2. Right: %3 %.")
-                                    .arg(figures.quizzes)
-                                    .arg(answers.asked)
-                                    .arg(Percent(answers)));
-    const QString summary = ChartSummary(figures, kWeeks, caption_);
-    ui->laSummary->setText(summary);
-    ui->chProgress->setAccessibleDescription(summary);
-    ShowChart(figures);
+void TfProgress::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        FitOnScreen();
+    }
+}
 
-    model_->SetFigures(figures.gods, caption_);
+// Never larger than the screen's free area, frame and title bar included, and wholly on it:
+// over the main window where there is room, moved in where there is not.
+void TfProgress::FitOnScreen() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : this->screen();
+    const QRect room = screen->availableGeometry();
+    QSize frame = frameGeometry().size() - geometry().size();
+    // Before the window manager has framed it: room for a title bar and borders.
+    if (frame.height() <= 0)
+        frame = QSize(DesignToLogical(10),
+                      style()->pixelMetric(QStyle::PM_TitleBarHeight) + DesignToLogical(10));
+    const QSize size = this->size()
+                           .boundedTo(room.size() - frame)
+                           .expandedTo(minimumSizeHint())
+                           .boundedTo(room.size() - frame);
+    resize(size);
+    const QSize outer = size + frame;
+    QPoint at =
+        owner ? owner->frameGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2)
+              : room.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    at.setX(
+        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+    at.setY(
+        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    move(at);
+}
+
+void TfProgress::ShowFigures() {
+    const ProgressModel model =
+        ReadProgressModel(store_, {caption_, pool_, now_(), kWeeks, kForecastDays});
+    ui->laTotals->setText(model.totals);
+    ui->laMemory->setText(model.sentence);
+    const bool readable = !model.unreadable;
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{ui->laMemory, ui->wgStates, ui->chForecast, ui->chProgress,
+                                         ui->wgLegend, ui->laSummary, ui->tvGods})
+        part->setVisible(readable);
+    ui->laSummary->setText(model.daysSummary);
+    ui->chProgress->setAccessibleDescription(model.daysSummary);
+    ui->chForecast->setAccessibleDescription(model.forecastSpoken);
+    ShowStates(model);
+    ShowForecast(model);
+    ShowChart(model);
+
+    model_->SetRows(model.headers, model.gods);
     ui->tvGods->sortByColumn(1, Qt::AscendingOrder);
-    ui->btForget->setEnabled(answers.asked > 0);
+    ui->btForget->setEnabled(model.canForget);
     if (sorted_->rowCount() > 0) {
         ui->tvGods->setCurrentIndex(sorted_->index(0, 0));
         ui->tvGods->setFocus();
@@ -88,18 +213,78 @@ void TfProgress::ShowFigures() {
     }
 }
 
-// A line per quiz type, a point per day with answers: a day without any is no point, and the
-// line goes straight on to the next day that has one.
-void TfProgress::ShowChart(const ProgressFigures& figures) {
-    auto* chart = new QChart;
-    // First: a theme sets the fonts and colours of everything in the chart.
-    chart->setTheme(palette().color(QPalette::Window).lightness() < 128 ? QChart::ChartThemeDark
-                                                                        : QChart::ChartThemeLight);
-    chart->setTitle(QStringLiteral("Share of right answers per day, last %1 weeks").arg(kWeeks));
-    chart->setTitleFont(font());
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(font());
+// A row per quiz type in menu order: its caption with the figures in words, and its bar.
+void TfProgress::ShowStates(const ProgressModel& model) {
+    QLayoutItem* old;
+    while ((old = ui->glStates->takeAt(0))) {
+        delete old->widget();
+        delete old;
+    }
+    auto* title = new QLabel(QStringLiteral("Known, due and new per quiz type"), ui->wgStates);
+    title->setAlignment(Qt::AlignHCenter);
+    ui->glStates->addWidget(title, 0, 0, 1, 2);
+    int longest = 1;
+    for (const TypeStates& type : model.types)
+        longest = std::max(longest, type.counts.Pool());
+    int row = 1;
+    for (const TypeStates& type : model.types) {
+        // The caption and the figures in one label, which a screen reader reads as one.
+        auto* figures = new QLabel(type.line, ui->wgStates);
+        figures->setTextFormat(Qt::PlainText);
+        figures->setObjectName(QStringLiteral("laStates%1").arg(type.quizType));
+        auto* bar = new StateBar(type.counts, longest, ui->wgStates);
+        bar->setAccessibleName(type.line);
+        ui->glStates->addWidget(figures, row, 0);
+        ui->glStates->addWidget(bar, row, 1);
+        ++row;
+    }
+    ui->glStates->setColumnStretch(1, 1);
+    ui->wgStates->setAccessibleDescription(model.statesSpoken);
+}
 
+void TfProgress::ShowForecast(const ProgressModel& model) {
+    QChart* chart = NewChart(
+        *this, QStringLiteral("Cards falling due, next %1 days").arg(model.forecast.size()));
+    auto* cards = new QBarSet(QStringLiteral("Cards falling due"));
+    QStringList days;
+    int most = 1;
+    for (const ForecastDay& day : model.forecast) {
+        days << day.label;
+        *cards << day.cards;
+        most = std::max(most, day.cards);
+    }
+    cards->setColor(kForecastColour);
+    cards->setBorderColor(kForecastColour);
+    cards->setLabelColor(palette().color(QPalette::WindowText));
+    cards->setLabelFont(font());
+    auto* series = new QBarSeries;
+    series->append(cards);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    chart->addSeries(series);
+    auto* axis = new QBarCategoryAxis;
+    axis->append(days);
+    auto* counts = new QValueAxis;
+    AddAxis(chart, axis, Qt::AlignBottom, font());
+    AddAxis(chart, counts, Qt::AlignLeft, font());
+    series->attachAxis(axis);
+    series->attachAxis(counts);
+    // Once attached, with room above the highest bar for its figure.
+    counts->setRange(0, most + std::max(1, most / 5));
+    counts->applyNiceNumbers();
+    counts->setLabelFormat(QStringLiteral("%d"));
+    chart->legend()->setVisible(false);
+    Colour(chart, palette());
+    Replace(ui->chForecast, chart);
+}
+
+// A line per quiz type, a point per day with answers: a day without any is no point, and the
+// line goes straight on to the next day that has one. The legend is the window's own, in rows
+// that wrap, because the chart's cuts long names short.
+void TfProgress::ShowChart(const ProgressModel& model) {
+    const ProgressFigures& figures = model.figures;
+    QChart* chart = NewChart(
+        *this, QStringLiteral("Share of right answers per day, last %1 weeks").arg(kWeeks));
     auto* days = new QDateTimeAxis;
     days->setFormat(QStringLiteral("d MMM"));
     days->setTickCount(kWeeks + 1);
@@ -108,36 +293,60 @@ void TfProgress::ShowChart(const ProgressFigures& figures) {
     share->setRange(0, 100);
     share->setTickCount(6);
     share->setLabelFormat(QStringLiteral("%d %%"));
-    for (QAbstractAxis* axis :
-         {static_cast<QAbstractAxis*>(days), static_cast<QAbstractAxis*>(share)}) {
-        axis->setLabelsFont(font());
-        axis->setTitleFont(font());
-    }
-    chart->addAxis(days, Qt::AlignBottom);
-    chart->addAxis(share, Qt::AlignLeft);
+    AddAxis(chart, days, Qt::AlignBottom, font());
+    AddAxis(chart, share, Qt::AlignLeft, font());
 
-    std::map<int, QLineSeries*> lines;
+    // A quiz type keeps its colour whichever others were played.
+    std::map<std::size_t, std::size_t> place; // the quiz type's row in the model -> its line
+    std::vector<std::pair<std::size_t, QLineSeries*>> lines;
     for (const DayTally& day : figures.days) {
-        QLineSeries*& line = lines[day.quizType];
-        if (!line) {
-            line = new QLineSeries;
+        const auto row =
+            std::find_if(model.types.begin(), model.types.end(),
+                         [&](const TypeStates& t) { return t.quizType == day.quizType; });
+        const std::size_t index = static_cast<std::size_t>(row - model.types.begin());
+        auto [found, added] = place.try_emplace(index, lines.size());
+        if (added) {
+            auto* line = new QLineSeries;
             line->setName(caption_(day.quizType));
             line->setPointsVisible(true);
+            lines.emplace_back(index, line);
         }
-        line->append(static_cast<qreal>(QDateTime(day.day, QTime(12, 0)).toMSecsSinceEpoch()),
-                     Percent(day.tally));
+        lines[found->second].second->append(
+            static_cast<qreal>(QDateTime(day.day, QTime(12, 0)).toMSecsSinceEpoch()),
+            Percent(day.tally));
     }
-    for (const auto& [type, line] : lines) {
+    std::sort(lines.begin(), lines.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    QLayoutItem* old;
+    while ((old = ui->glLegend->takeAt(0))) {
+        delete old->widget();
+        delete old;
+    }
+    const bool dark = Dark(palette());
+    const int columns = 2;
+    int entry = 0;
+    for (const auto& [index, line] : lines) {
         chart->addSeries(line);
         line->attachAxis(days);
         line->attachAxis(share);
+        line->setPen(TypePen(index, dark));
+        auto* sample = new QLabel(ui->wgLegend);
+        sample->setPixmap(
+            LineSample(TypePen(index, dark), fontMetrics().height(), devicePixelRatioF()));
+        auto* name = new QLabel(line->name(), ui->wgLegend);
+        name->setTextFormat(Qt::PlainText);
+        name->setWordWrap(true);
+        ui->glLegend->addWidget(sample, entry / columns, 2 * (entry % columns));
+        ui->glLegend->addWidget(name, entry / columns, 2 * (entry % columns) + 1);
+        ++entry;
     }
-    chart->legend()->setVisible(!lines.empty());
+    for (int column = 0; column < columns; ++column)
+        ui->glLegend->setColumnStretch(2 * column + 1, 1);
+    ui->wgLegend->setVisible(!lines.empty() && !model.unreadable);
+    chart->legend()->setVisible(false);
     Colour(chart, palette());
-
-    QChart* previous = ui->chProgress->chart();
-    ui->chProgress->setChart(chart);
-    delete previous;
+    Replace(ui->chProgress, chart);
 }
 
 void TfProgress::btForgetClick() {

@@ -3,11 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
-#include <set>
-
 namespace {
-
-constexpr int kFixedColumns = 2; // the god, all quizzes
 
 // The bar's height and the room around it, from the font, so that 2x scaling scales them too.
 int BarHeight(const QStyleOptionViewItem& option) {
@@ -21,71 +17,48 @@ int BarMargin(const QStyleOptionViewItem& option) {
 
 ProgressTableModel::ProgressTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ProgressTableModel::SetFigures(std::vector<GodTally> gods,
-                                    const std::function<QString(int)>& caption) {
+void ProgressTableModel::SetRows(QStringList headers, std::vector<GodRow> rows) {
     beginResetModel();
-    gods_ = std::move(gods);
-    std::set<int> types;
-    for (const GodTally& god : gods_)
-        for (const auto& [type, tally] : god.byType)
-            types.insert(type);
-    types_.assign(types.begin(), types.end());
-    headers_ = {QStringLiteral("God"), QStringLiteral("All quizzes")};
-    for (int type : types_)
-        headers_ << caption(type);
+    headers_ = std::move(headers);
+    rows_ = std::move(rows);
     endResetModel();
 }
 
-int ProgressTableModel::QuizTypeOf(int column) const {
-    return column >= kFixedColumns && column - kFixedColumns < static_cast<int>(types_.size())
-               ? types_[static_cast<std::size_t>(column - kFixedColumns)]
-               : 0;
+const CardCell* ProgressTableModel::CellAt(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() < 1)
+        return nullptr;
+    const GodRow& row = rows_[static_cast<std::size_t>(index.row())];
+    const auto cell = static_cast<std::size_t>(index.column() - 1);
+    return cell < row.cells.size() ? &row.cells[cell] : nullptr;
 }
 
 int ProgressTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(gods_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int ProgressTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(headers_.size());
 }
 
-std::optional<Tally> ProgressTableModel::TallyAt(const QModelIndex& index) const {
-    const GodTally& god = gods_[static_cast<std::size_t>(index.row())];
-    if (index.column() == 1)
-        return god.all;
-    const auto found = god.byType.find(QuizTypeOf(index.column()));
-    return found == god.byType.end() ? std::nullopt : std::optional<Tally>(found->second);
-}
-
 QVariant ProgressTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const GodTally& god = gods_[static_cast<std::size_t>(index.row())];
     if (index.column() == 0) {
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return QStringLiteral("%1 (%2)").arg(god.greekName, god.romanName);
+            return rows_[static_cast<std::size_t>(index.row())].name;
         return {};
     }
-    const std::optional<Tally> tally = TallyAt(index);
+    const CardCell* cell = CellAt(index);
+    if (!cell)
+        return {};
     switch (role) {
     case Qt::DisplayRole:
-        return tally ? QStringLiteral("%1 / %2").arg(tally->right).arg(tally->asked) : QString();
+        return cell->text;
     case Qt::AccessibleTextRole:
-        return tally ? QStringLiteral("%1 of %2 right").arg(tally->right).arg(tally->asked)
-                     : QStringLiteral("not asked");
     case Qt::ToolTipRole:
-        return tally ? QStringLiteral("%1 of %2 right (%3 %)")
-                           .arg(tally->right)
-                           .arg(tally->asked)
-                           .arg(Percent(*tally))
-                     : QStringLiteral("not asked");
-    case RightRole:
-        return tally ? QVariant(tally->right) : QVariant();
-    case AskedRole:
-        return tally ? QVariant(tally->asked) : QVariant();
+        return cell->spoken;
     case ShareRole:
-        return tally ? QVariant(tally->Share()) : QVariant();
+        return cell->inPool && cell->asked ? QVariant(cell->recall) : QVariant();
     default:
         return {};
     }
@@ -97,7 +70,7 @@ QVariant ProgressTableModel::headerData(int section, Qt::Orientation orientation
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return headers_[section];
     if (role == Qt::ToolTipRole && section > 0)
-        return QStringLiteral("Right answers of the times asked");
+        return QStringLiteral("Predicted recall, and when it falls due");
     return {};
 }
 
@@ -105,21 +78,15 @@ bool ProgressSortModel::lessThan(const QModelIndex& left, const QModelIndex& rig
     const auto name = [](const QModelIndex& index) {
         return index.sibling(index.row(), 0).data().toString();
     };
-    if (left.column() == 0)
-        return QString::localeAwareCompare(name(left), name(right)) < 0;
-    const QVariant leftAsked = left.data(ProgressTableModel::AskedRole);
-    const QVariant rightAsked = right.data(ProgressTableModel::AskedRole);
-    if (!leftAsked.isValid() || !rightAsked.isValid())
-        return leftAsked.isValid() && !rightAsked.isValid();
-    // As fractions in integers, so that 1 of 3 and 2 of 6 are the same share.
-    const qint64 leftShare =
-        left.data(ProgressTableModel::RightRole).toLongLong() * rightAsked.toLongLong();
-    const qint64 rightShare =
-        right.data(ProgressTableModel::RightRole).toLongLong() * leftAsked.toLongLong();
-    if (leftShare != rightShare)
-        return leftShare < rightShare;
-    if (leftAsked.toInt() != rightAsked.toInt())
-        return leftAsked.toInt() > rightAsked.toInt();
+    const auto* table = static_cast<const ProgressTableModel*>(sourceModel());
+    const CardCell* a = table->CellAt(left);
+    const CardCell* b = table->CellAt(right);
+    if (a && b) {
+        if (WeakerCell(*a, *b))
+            return true;
+        if (WeakerCell(*b, *a))
+            return false;
+    }
     return QString::localeAwareCompare(name(left), name(right)) < 0;
 }
 

@@ -1,33 +1,32 @@
 #pragma once
 
-// The table of the progress window: one row per god of the record, a column for all quizzes
-// and one per quiz type played, each cell the right answers over the times asked. A model over
-// the record's figures, a proxy that sorts by the share (not by the text), and a delegate that
-// draws the share as a bar under the text; a screen reader gets each cell as "3 of 5 right".
+// The gods table of the progress window: one row per god asked, a column for all quizzes (the
+// god's weakest card) and one per quiz type, each cell the card's predicted recall and when it
+// falls due. A model over the progress model's rows (progress_model.h), a proxy that sorts weakest
+// first by recall (not by the text), and a delegate that draws the recall as a bar under the
+// text; a screen reader gets each cell as "62 % recall, due in 3 days".
 
-#include "progress_figures.h"
+#include "progress_model.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 
-#include <functional>
 #include <vector>
 
 class ProgressTableModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    // Of a share cell: its right answers and times asked (invalid where the god was not asked),
-    // and its share from 0 to 1.
-    enum Role { RightRole = Qt::UserRole, AskedRole, ShareRole };
+    // Of a card's cell: its predicted recall from 0 to 1, invalid for a new card and for a god
+    // the quiz type does not ask.
+    enum Role { ShareRole = Qt::UserRole };
 
     explicit ProgressTableModel(QObject* parent = nullptr);
 
-    // gods: in the order to show before any sorting; caption names a quiz type's column.
-    void SetFigures(std::vector<GodTally> gods, const std::function<QString(int)>& caption);
-    // The quiz type of a column, 0 for the god's name and for all quizzes.
-    int QuizTypeOf(int column) const;
+    // rows: in the order to show before any sorting; headers: "God", then one per cell.
+    void SetRows(QStringList headers, std::vector<GodRow> rows);
+    const CardCell* CellAt(const QModelIndex& index) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -36,15 +35,11 @@ class ProgressTableModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
 
   private:
-    std::optional<Tally> TallyAt(const QModelIndex& index) const;
-
-    std::vector<GodTally> gods_;
-    std::vector<int> types_; // the quiz types played, a column each after "All quizzes"
+    std::vector<GodRow> rows_;
     QStringList headers_;
 };
 
-// Sorts the god column by name and every other column weakest first: the lower share, then the
-// more often asked, then by name; cells of a god never asked there come after the others.
+// Sorts the god column by name and every other column weakest first (WeakerCell), then by name.
 class ProgressSortModel : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -55,7 +50,7 @@ class ProgressSortModel : public QSortFilterProxyModel {
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 };
 
-// The share of a cell as a bar below its text, in the view's palette colours, so that it reads
+// The recall of a cell as a bar below its text, in the view's palette colours, so that it reads
 // on light and dark themes alike.
 class ShareBarDelegate : public QStyledItemDelegate {
     Q_OBJECT

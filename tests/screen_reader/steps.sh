@@ -662,9 +662,18 @@ choose_quiz 7
 press "Down: Your progress" Down
 hears '^Your progress\.?$'
 press "Return: open it" Return
-# A dialog: Orca reads its title and then its texts, the totals and the chart's sentence.
+# A dialog: Orca reads its title and then its texts: the totals, the sentence of what is known
+# and due, each quiz type's figures, and the chart's sentence.
 hears '^Your progress dialog'
 hears 'Quizzes played: [0-9]+\. Answers: [0-9]+\. Right: [0-9]+ %\.'
+a_count='([0-9]+|one|none)'
+hears "You know $a_count of [0-9]+ facts; (none is due today|one is due today, in .+|[0-9]+ are due today, (most|all) in .+)\\. "
+for caption in "Gods and goddesses" "Greek and Roman gods" "Olympian gods" \
+    "Gods and their realms (I)" "Gods and their realms (II)" "Gods and their symbols (I)" \
+    "Gods and their symbols (II)"; do
+    expect "the figures of $caption are read" \
+        grep -qE "$(literal "$caption"): [0-9]+ known, [0-9]+ due, [0-9]+ new" < <(heard_now)
+done
 summary='Over the last 8 weeks you answered [0-9]+ % right in Gods and goddesses, (on one day|rising from [0-9]+ % to [0-9]+ %|falling from [0-9]+ % to [0-9]+ %|steady at [0-9]+ %); .*\.$'
 hears "$summary"
 for caption in "Greek and Roman gods" "Olympian gods" "Gods and their realms (I)" \
@@ -678,19 +687,20 @@ hears '^table with [0-9]+ rows [0-9]+ columns'
 # A row: Orca reads the god and each of the row's cells on show (the table is wider than the
 # window: nine columns).
 a_god_cell='^[[:upper:]][[:alpha:]]+ \([[:upper:]][[:alpha:]]+\)\.?$'
-a_share_cell='([0-9]+ of [0-9]+ right|not asked)'
+a_due='(due now|due later today|due tomorrow|due in [0-9]+ days|[0-9]+ due now)'
+a_card_cell="([0-9]+ % recall, $a_due|new, never asked|not in this quiz today)"
 press "Down: the second god, weakest but one" Down
 hears "$a_god_cell"
-hears "^$a_share_cell\\.?\$"
+hears "^$a_card_cell\\.?\$"
 expect "the row is read cell by cell: the god, then all quizzes and the quiz types on show" \
-    test "$(heard_now | grep -cE "^$a_share_cell\\.?\$")" -ge 3
+    test "$(heard_now | grep -cE "^(weakest )?$a_card_cell\\.?\$")" -ge 3
 # Along the row, each cell comes with its column's header.
 press "Right: all quizzes" Right
-hears "^All quizzes column header [0-9]+ of [0-9]+ right\\.?\$"
+hears "^All quizzes column header weakest [0-9]+ % recall, $a_due\\.?\$"
 press "Right: the first quiz type" Right
-hears "^Gods and goddesses column header $a_share_cell\\.?\$"
+hears "^Gods and goddesses column header $a_card_cell\\.?\$"
 press "Right: the second quiz type" Right
-hears "^Greek and Roman gods column header $a_share_cell\\.?\$"
+hears "^Greek and Roman gods column header $a_card_cell\\.?\$"
 # Tab leaves the table for the buttons.
 press "Tab: Forget my progress" Tab
 hears '^Forget my progress push button'
