@@ -112,9 +112,26 @@ std::optional<int> PractiseType(const std::array<StateCounts, 7>& counts);
 // predicted recall first, and new cards, questions in all, each once.
 std::vector<int> PractiseGods(const std::vector<CardView>& cards, int questions);
 
+// How a practice balances due cards with new ones. The defaults are those the learner
+// simulation (bench/learner_simulation.cpp) chose.
+inline constexpr int kPractiseNewCards = 3;
+struct PractisePlan {
+    // New cards that join the due ones, at most; more only to fill the questions.
+    int newCards = kPractiseNewCards;
+    // What fills the questions that due and capped new cards leave: more new cards (true) or
+    // the known cards of lowest recall (false); the other kind after that.
+    bool fillWithNew = true;
+};
+// The same for a given balance; PractiseGods(cards, questions) is this with PractisePlan{}.
+std::vector<int> PractiseGods(const std::vector<CardView>& cards, int questions,
+                              const PractisePlan& plan);
+
 // The weights of "Weakest gods first" for a pool: a weight that rises as predicted recall falls,
 // new cards among the highest. In hundredths, at least 1.
 std::vector<int> MemoryWeights(const std::vector<CardView>& cards);
+// A card at recall 1 weighs the least; a new card, or one at recall 0, the most.
+inline constexpr int kMemoryWeightLeast = 100;
+inline constexpr int kMemoryWeightMost = 1000;
 
 // How many cards fall due on each of the next days days, day 0 being today (todayStart: the
 // moment today began, local time); cards due already are not counted.
