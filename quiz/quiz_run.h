@@ -103,6 +103,9 @@ class QuizRun {
     void Practise(QuizType type, std::vector<int> gods);
     // True from Practise until the list is forgotten: the next Start asks it.
     bool PractiseChosen() const { return !aPractiseGods.empty(); }
+    // True from the start of a practice until the next start: the quiz that runs, or ended
+    // last, is a practice.
+    bool IsPractice() const { return !aQuizOrder.empty(); }
 
     Phase State() const { return phase; }
     QuizType Type() const { return iQuiz; }

@@ -155,7 +155,7 @@ OpenReport ProgressStore::Open() {
         }
         if (auto error = Prepare()) {
             Disconnect();
-            return {{}, error};
+            return {{}, error, false, {}};
         }
         state_ = State::Ready;
         return {};
@@ -175,7 +175,7 @@ OpenReport ProgressStore::Open() {
     Disconnect();
     SetAside aside = MoveAside(check.fault, check.reason);
     state_ = aside.moveError.isEmpty() ? State::Absent : State::Blocked;
-    return {std::move(aside), {}};
+    return {std::move(aside), {}, false, {}};
 }
 
 std::optional<QString> ProgressStore::WhyUnwritable() const {

@@ -938,8 +938,10 @@ void TestQuizRun::practiseAsksItsGods() {
     QVERIFY(run.PractiseChosen());
     QCOMPARE(run.State(), Phase::Ready);
     QCOMPARE(run.Type(), type);
+    QVERIFY(!run.IsPractice());
     run.Start();
     QVERIFY(!run.PractiseChosen());
+    QVERIFY(run.IsPractice());
     QCOMPARE(run.Questions(), static_cast<int>(gods.size()));
     QCOMPARE(run.PoolSize(), PoolSize(type, mainGodsOnly ? kMainGods : kGods, kGods));
     const Played practice = PlayToEnd(run, {1});
@@ -950,8 +952,10 @@ void TestQuizRun::practiseAsksItsGods() {
         QVERIFY2(!OffersBeyondPool(question, run.Gods(), run.PoolSize()), question.caption.c_str());
     QCOMPARE(GodsOf(run.Mistakes()), Ints{gods.front()});
 
+    QVERIFY(run.IsPractice());
     run.RepeatMistakes();
     run.Start();
+    QVERIFY(!run.IsPractice());
     QCOMPARE(run.Questions(), 1);
     QCOMPARE(run.God(), gods.front());
     run.Judge(GivenAnswer{run.Answer()});

@@ -5,6 +5,7 @@
 // Qt's SQL and chart modules (and OpenGL behind the charts) cost its start-up some 5 million
 // instructions before the first paint, about 6 % more.
 
+#include "card_memory.h"
 #include "message_box.h"
 #include "progress_record.h"
 
@@ -26,9 +27,13 @@ class RecordModule {
     // The record in the file at path; nothing is touched before its Open.
     virtual std::unique_ptr<ProgressRecord> MakeRecord(const QString& path) = 0;
     // "Your progress" over record: a modal window of parent's, deleted when closed. caption
-    // names a quiz type as the Quiz menu does; forgotten runs once the record is forgotten.
+    // names a quiz type as the Quiz menu does; pool gives a quiz type's pool under today's
+    // options, as (Greek, Roman) names; now is the clock of the program (a test's when set);
+    // forgotten runs once the record is forgotten.
     virtual QDialog* MakeProgressWindow(ProgressRecord& record,
-                                        std::function<QString(int quizType)> caption, ShowBox show,
+                                        std::function<QString(int quizType)> caption,
+                                        std::function<std::vector<PoolGod>(int quizType)> pool,
+                                        std::function<Seconds()> now, ShowBox show,
                                         std::function<void()> forgotten, QWidget* parent) = 0;
 };
 

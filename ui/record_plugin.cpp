@@ -17,8 +17,9 @@ class RecordPlugin : public QObject, public RecordModule {
     }
 
     QDialog* MakeProgressWindow(ProgressRecord& record, std::function<QString(int)> caption,
-                                ShowBox show, std::function<void()> forgotten,
-                                QWidget* parent) override {
+                                std::function<std::vector<PoolGod>(int)> /*pool*/,
+                                std::function<Seconds()> /*now*/, ShowBox show,
+                                std::function<void()> forgotten, QWidget* parent) override {
         auto* window = new TfProgress(record, std::move(caption), std::move(show), parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &TfProgress::Forgotten, window, std::move(forgotten));
