@@ -514,17 +514,17 @@ ProgressFigures ProgressStore::Figures(const QDate& today, int days, QString* er
                                    "quiz_type")))
         return failed();
     while (query.next()) {
-            const QString greek = query.value(0).toString();
-            const QString roman = query.value(1).toString();
-            if (figures.gods.empty() || figures.gods.back().greekName != greek ||
-                figures.gods.back().romanName != roman)
-                figures.gods.push_back({greek, roman, {}, {}});
-            GodTally& god = figures.gods.back();
-            const Tally tally{query.value(3).toInt(), query.value(4).toInt()};
-            god.byType[query.value(2).toInt()] = tally;
-            god.all.right += tally.right;
-            god.all.asked += tally.asked;
-        }
+        const QString greek = query.value(0).toString();
+        const QString roman = query.value(1).toString();
+        if (figures.gods.empty() || figures.gods.back().greekName != greek ||
+            figures.gods.back().romanName != roman)
+            figures.gods.push_back({greek, roman, {}, {}});
+        GodTally& god = figures.gods.back();
+        const Tally tally{query.value(3).toInt(), query.value(4).toInt()};
+        god.byType[query.value(2).toInt()] = tally;
+        god.all.right += tally.right;
+        god.all.asked += tally.asked;
+    }
     if (query.lastError().isValid())
         return failed();
     std::sort(figures.gods.begin(), figures.gods.end(), WeakerFirst);

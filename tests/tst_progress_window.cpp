@@ -1,6 +1,7 @@
 #include "catalogue_lines.h"
 #include "progress_controls.h"
 #include "progress_store.h"
+#include "record_keeper.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -294,11 +295,14 @@ void TestProgressWindow::weakestFirstDrawsFromTheRecord_data() {
     QTest::addColumn<bool>("weakest");
     QTest::addColumn<int>("value"); // the scripted draw of the first god
     QTest::addColumn<int>("god");
-    // Gods 0 to 11 were always answered right (weight 100 each), 12 and 13 never asked (500):
-    // the weights run 0..1199 for the first twelve, 1200..1699 god 12, 1700..2199 god 13.
-    QTest::addRow("on: an always right god") << true << 1199 << 11;
-    QTest::addRow("on: a god never asked") << true << 1500 << 12;
-    QTest::addRow("on: the other god never asked") << true << 2199 << 13;
+    // Gods 0 to 11 answered right a moment ago weigh the least each (recall 1), 12 and 13,
+    // never asked, the most: the weights run through the first twelve, then god 12, then 13.
+    constexpr int least = kMemoryWeightLeast;
+    constexpr int most = kMemoryWeightMost;
+    QTest::addRow("on: a god just answered right") << true << 12 * least - 1 << 11;
+    QTest::addRow("on: a god never asked") << true << 12 * least << 12;
+    QTest::addRow("on: the other god never asked") << true << 12 * least + most << 13;
+    QTest::addRow("on: the last value") << true << 12 * least + 2 * most - 1 << 13;
     // Off: a god of fourteen, the value modulo 14, as always.
     QTest::addRow("off: the draw alike") << false << 1500 << 1500 % 14;
 }
@@ -309,17 +313,15 @@ void TestProgressWindow::weakestFirstDrawsFromTheRecord() {
     QFETCH(int, god);
     const auto gods = Gods();
     WindowFixture f(&gods);
+    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(-10);
+    TRecordKeeper::SetClock([now] { return now.toSecsSinceEpoch(); });
     {
         ProgressStore store(f.RecordPath());
         QVERIFY(!store.Open().error);
         for (int g = 0; g < 12; ++g)
-            QCOMPARE(store.Record(
-                         {QDateTime::currentDateTimeUtc(), 1, GreekName(g), RomanName(g), true, 1}),
-                     std::nullopt);
+            QCOMPARE(store.Record({now, 1, GreekName(g), RomanName(g), true, 1}), std::nullopt);
         // Another quiz type's answers weigh nothing here.
-        QCOMPARE(store.Record(
-                     {QDateTime::currentDateTimeUtc(), 2, GreekName(12), RomanName(12), true, 1}),
-                 std::nullopt);
+        QCOMPARE(store.Record({now, 2, GreekName(12), RomanName(12), true, 1}), std::nullopt);
     }
     if (weakest)
         f.Trigger("mOptionsWeakest");

@@ -63,9 +63,8 @@ QString ReadOnlyText(const QString& path, const QString& reason) {
 }
 
 QString UnreadableText(const QString& reason, bool busy) {
-    const QString why = busy ? QStringLiteral("another program is using the record (%1)")
-                                   .arg(reason)
-                             : reason;
+    const QString why =
+        busy ? QStringLiteral("another program is using the record (%1)").arg(reason) : reason;
     return QStringLiteral("Your progress cannot be read just now: %1.\n\nNothing recorded is "
                           "lost. Until it can be read, Weakest gods first draws as if nothing "
                           "were recorded, and Practise waits.")

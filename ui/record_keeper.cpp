@@ -111,7 +111,7 @@ void TRecordKeeper::Refresh() {
 // is forgotten); after that each answer recorded here joins the memory as it is recorded.
 // Answers of a quiz type the program does not know are left out by the memory, those of gods
 // this catalogue does not have are never asked for, and those later than now (a clock set
-// back) are left out, as they cannot have been given yet.
+// back) are kept but count only once the clock has passed them.
 bool TRecordKeeper::ReadMemory() {
     memory_.Clear();
     bMemoryRead = false;
@@ -122,13 +122,9 @@ bool TRecordKeeper::ReadMemory() {
         TellUnreadable(*error, false);
         return false;
     }
-    const Seconds now = Now();
-    for (const RecordedAnswer& answer : answers) {
-        if (answer.when > now)
-            continue;
+    for (const RecordedAnswer& answer : answers)
         memory_.Add({answer.quizType, Bytes(answer.greekName), Bytes(answer.romanName)},
                     {answer.when, LocalDay(answer.when), answer.right});
-    }
     bMemoryRead = true;
     bUnreadableTold = false;
     bAnswersRecorded = !answers.empty();
@@ -146,8 +142,8 @@ void TRecordKeeper::Record(int quizType, int god, bool right) {
     const Seconds now = Now();
     // The system's clock to the millisecond, which orders one second's answers; a test's
     // clock to the second.
-    const QDateTime when = TestClock() ? QDateTime::fromSecsSinceEpoch(now, Qt::UTC)
-                                       : QDateTime::currentDateTimeUtc();
+    const QDateTime when =
+        TestClock() ? QDateTime::fromSecsSinceEpoch(now, Qt::UTC) : QDateTime::currentDateTimeUtc();
     if (const auto error = store_->Record({when, quizType, greek, roman, right, iQuizzesStarted})) {
         TellNotRecorded(*error);
         return;
@@ -209,8 +205,8 @@ std::optional<TRecordKeeper::Practice> TRecordKeeper::PractiseNow(int godsMax) c
     const auto type = PractiseType(Counts(godsMax));
     if (!type)
         return std::nullopt;
-    Practice practice{*type, PractiseGods(memory_.Cards(*type, Pool(*type, godsMax), Now()),
-                                          kQuestionsPerQuiz)};
+    Practice practice{
+        *type, PractiseGods(memory_.Cards(*type, Pool(*type, godsMax), Now()), kQuestionsPerQuiz)};
     if (practice.gods.empty())
         return std::nullopt;
     return practice;
@@ -248,8 +244,7 @@ bool TRecordKeeper::ShowProgress(QWidget* parent, std::function<QString(int)> ca
     QString error;
     QDialog* progress = LoadRecordModule(&error)->MakeProgressWindow(
         *store_, std::move(caption),
-        [this, godsMax](int quizType) { return Pool(quizType, godsMax); },
-        [this] { return Now(); },
+        [this, godsMax](int quizType) { return Pool(quizType, godsMax); }, [this] { return Now(); },
         tell_,
         [this] {
             memory_.Clear();
