@@ -203,6 +203,14 @@ int PrintSummary(const KeepingReporter& runs) {
         else
             table.NotMeasured(measure, "< 500 ms");
     }
+    {
+        const std::string measure =
+            "Memory states of every card (46 gods x 7 quiz types) from 100,000 answers";
+        if (const auto ms = runs.Ms("CardStates100k"))
+            table.Row(measure, Format("%.1f ms", *ms), "< 50 ms", *ms < 50);
+        else
+            table.NotMeasured(measure, "< 50 ms");
+    }
     if (const auto ms = runs.Ms("OpenRecord/100000"))
         table.Row("Record of 100,000 answers looked at and opened (after the first paint)",
                   Format("%.0f ms", *ms), "-", std::nullopt);

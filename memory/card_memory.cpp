@@ -244,9 +244,14 @@ std::vector<int> PractiseGods(const std::vector<CardView>& cards, int questions,
         while (most-- > 0 && next < from.size() && static_cast<int>(asked.size()) < questions)
             asked.push_back(from[next++]->god);
     };
+    // New cards keep their places however many are due, as flash-card trainers introduce so many
+    // new cards a day whatever the reviews: else a long backlog would keep the rest of the
+    // catalogue unseen. Never more than half the practice, so that a short one asks what is due.
+    const int newPlaces =
+        std::min({std::max(plan.newCards, 0), static_cast<int>(fresh.size()), questions / 2});
     std::size_t nextDue = 0, nextFresh = 0, nextKnown = 0;
-    take(due, nextDue, questions);
-    take(fresh, nextFresh, std::max(plan.newCards, 0));
+    take(due, nextDue, questions - newPlaces);
+    take(fresh, nextFresh, newPlaces);
     if (plan.fillWithNew) {
         take(fresh, nextFresh, questions);
         take(known, nextKnown, questions);

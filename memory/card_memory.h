@@ -114,9 +114,10 @@ std::vector<int> PractiseGods(const std::vector<CardView>& cards, int questions)
 
 // How a practice balances due cards with new ones. The defaults are those the learner
 // simulation (bench/learner_simulation.cpp) chose.
-inline constexpr int kPractiseNewCards = 3;
+inline constexpr int kPractiseNewCards = 2;
 struct PractisePlan {
-    // New cards that join the due ones, at most; more only to fill the questions.
+    // New cards that a practice asks whenever the pool has them, however many cards are due;
+    // more only to fill the questions.
     int newCards = kPractiseNewCards;
     // What fills the questions that due and capped new cards leave: more new cards (true) or
     // the known cards of lowest recall (false); the other kind after that.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets in build-fuzz (clang, ASan + UBSan) and runs each for
-# MYTHORA_FUZZ_SECONDS (60) seconds, both at once. Fails on any crash, leak, sanitizer report,
+# MYTHORA_FUZZ_SECONDS (60) seconds, all at once. Fails on any crash, leak, sanitizer report,
 # timeout or memory blow-up; the input that did it is kept in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +10,7 @@ configure_and_build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=R
     -DMYTHORA_BUILD_FUZZ=ON -DMYTHORA_BUILD_TESTS=OFF
 
 seconds="${MYTHORA_FUZZ_SECONDS:-60}"
-targets=(fuzz_read_gods fuzz_choices)
+targets=(fuzz_read_gods fuzz_choices fuzz_card_memory)
 
 mkdir -p build-fuzz/artifacts
 pids=()
