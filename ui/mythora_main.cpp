@@ -465,8 +465,8 @@ void TfMythora::mOptionsInputManualClick() {
 
 void TfMythora::mOptionsMainGodsClick() {
     run_.SetMainGodsOnly(ui->mOptionsMainGods->isChecked());
-    // Another pool: another count, and the practice chosen no longer holds.
-    // Another pool: the last quiz's mistakes can no longer be asked from it.
+    // Another pool: the last quiz's mistakes, or the practice chosen, can no longer be asked
+    // from it, and the count of due cards is another.
     ShowRunState();
 }
 
@@ -632,10 +632,13 @@ void TfMythora::ShowPractiseCommand() {
         ui->mQuizPractise->setEnabled(false);
         return;
     }
-    const std::optional<int> due = keeper_ ? keeper_->DueCount(run_.GodsMax()) : std::nullopt;
-    ui->mQuizPractise->setText(due ? QStringLiteral("Practise (%1 due)").arg(*due)
-                                   : QStringLiteral("Practise"));
-    ui->mQuizPractise->setEnabled(keeper_ && keeper_->PractiseNow(run_.GodsMax()).has_value());
+    const auto counts = keeper_ ? keeper_->Counts(run_.GodsMax()) : std::nullopt;
+    int due = 0;
+    for (const StateCounts& type : counts.value_or(std::array<StateCounts, 7>{}))
+        due += type.due;
+    ui->mQuizPractise->setText(counts ? QStringLiteral("Practise (%1 due)").arg(due)
+                                      : QStringLiteral("Practise"));
+    ui->mQuizPractise->setEnabled(counts && PractiseType(*counts).has_value());
 }
 
 ::GivenAnswer TfMythora::ReadAnswer() const {

@@ -112,14 +112,14 @@ void TRecordKeeper::Refresh() {
 // Answers of a quiz type the program does not know are left out by the memory, those of gods
 // this catalogue does not have are never asked for, and those later than now (a clock set
 // back) are kept but count only once the clock has passed them.
-bool TRecordKeeper::ReadMemory() {
+bool TRecordKeeper::ReadMemory(bool tellAlways) {
     memory_.Clear();
     bMemoryRead = false;
     if (!store_ || !store_->Opened())
         return false;
     std::vector<RecordedAnswer> answers;
     if (const auto error = store_->ReadAnswers(answers)) {
-        TellUnreadable(*error, false);
+        TellUnreadable(*error, false, tellAlways);
         return false;
     }
     for (const RecordedAnswer& answer : answers)
@@ -179,7 +179,7 @@ std::vector<int> TRecordKeeper::DrawWeights(int quizType, int godsMax) {
     return MemoryWeights(memory_.Cards(quizType, Pool(quizType, godsMax), Now()));
 }
 
-std::array<StateCounts, 7> TRecordKeeper::Counts(int godsMax) const {
+std::array<StateCounts, 7> TRecordKeeper::CountsOfMemory(int godsMax) const {
     std::array<StateCounts, 7> counts{};
     const Seconds now = Now();
     for (const QuizTypeRow& row : QuizTypes()) {
@@ -190,19 +190,16 @@ std::array<StateCounts, 7> TRecordKeeper::Counts(int godsMax) const {
     return counts;
 }
 
-std::optional<int> TRecordKeeper::DueCount(int godsMax) const {
+std::optional<std::array<StateCounts, 7>> TRecordKeeper::Counts(int godsMax) const {
     if (!bMemoryRead)
         return std::nullopt;
-    int due = 0;
-    for (const StateCounts& counts : Counts(godsMax))
-        due += counts.due;
-    return due;
+    return CountsOfMemory(godsMax);
 }
 
 std::optional<TRecordKeeper::Practice> TRecordKeeper::PractiseNow(int godsMax) const {
     if (!bMemoryRead)
         return std::nullopt;
-    const auto type = PractiseType(Counts(godsMax));
+    const auto type = PractiseType(CountsOfMemory(godsMax));
     if (!type)
         return std::nullopt;
     Practice practice{
@@ -216,7 +213,7 @@ QString TRecordKeeper::StillDueSentence(int godsMax,
                                         const std::function<QString(int)>& caption) const {
     if (!bMemoryRead)
         return {};
-    const auto counts = Counts(godsMax);
+    const auto counts = CountsOfMemory(godsMax);
     int due = 0;
     std::size_t most = 0;
     for (std::size_t type = 0; type < counts.size(); ++type) {
@@ -239,7 +236,7 @@ bool TRecordKeeper::ShowProgress(QWidget* parent, std::function<QString(int)> ca
         return false;
     // The window reads what it shows; a record that cannot be read now is told as such rather
     // than shown as an empty one.
-    if (!bMemoryRead && !ReadMemory())
+    if (!bMemoryRead && !ReadMemory(true))
         return false;
     QString error;
     QDialog* progress = LoadRecordModule(&error)->MakeProgressWindow(
@@ -268,8 +265,8 @@ void TRecordKeeper::TellNotRecorded(const QString& reason) {
     TellPlayer(NotRecordedText(recordPath_, reason));
 }
 
-void TRecordKeeper::TellUnreadable(const QString& reason, bool busy) {
-    if (bUnreadableTold)
+void TRecordKeeper::TellUnreadable(const QString& reason, bool busy, bool always) {
+    if (bUnreadableTold && !always)
         return;
     bUnreadableTold = true;
     TellPlayer(UnreadableText(reason, busy));

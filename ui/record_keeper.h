@@ -64,8 +64,9 @@ class TRecordKeeper : public QObject {
     // The weights of "Weakest gods first" over that pool; empty when the memory does not know
     // the record, so that the quiz draws as the design draws.
     std::vector<int> DrawWeights(int quizType, int godsMax);
-    // The cards due now over every quiz type; nullopt when the memory does not know.
-    std::optional<int> DueCount(int godsMax) const;
+    // Known, due and new cards now, per quiz type in menu order (index 0 is quiz type 1), over
+    // the pools of godsMax gods in use; nullopt when the memory does not know the record.
+    std::optional<std::array<StateCounts, 7>> Counts(int godsMax) const;
     struct Practice {
         int quizType = 0;
         std::vector<int> gods; // pool indexes, in the order asked
@@ -85,11 +86,11 @@ class TRecordKeeper : public QObject {
     void Changed();
 
   private:
-    // Menu order: index 0 is quiz type 1.
-    std::array<StateCounts, 7> Counts(int godsMax) const;
-    bool ReadMemory();
+    std::array<StateCounts, 7> CountsOfMemory(int godsMax) const;
+    bool ReadMemory(bool tellAlways = false);
     void TellNotRecorded(const QString& reason);
-    void TellUnreadable(const QString& reason, bool busy);
+    // always: told even if told before, as the player asked for what cannot be read.
+    void TellUnreadable(const QString& reason, bool busy, bool always = false);
     void TellPlayer(const QString& text);
 
     QString recordPath_;
