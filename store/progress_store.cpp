@@ -331,6 +331,10 @@ std::optional<QString> ProgressStore::CreateRecord() {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+    // Said in plain words before SQLite says it in its own.
+    if (!QFileInfo(folder).isWritable())
+        return QStringLiteral("its folder %1 cannot be written")
+            .arg(QDir::toNativeSeparators(folder));
     QString error;
     if (!Connect(&error))
         return error;

@@ -7,7 +7,6 @@
 #include "god_name.h"
 #include "gods_glance.h"
 #include "mythora_help.h"
-#include "progress_messages.h"
 #include "record_keeper.h"
 #include "spoken.h"
 #include "ui_mythora_main.h"
@@ -206,11 +205,15 @@ TfMythora::TfMythora(CatalogueLoad catalogue, QWidget* parent)
 
     // The record knows a god by its names as the player reads them, so that one god's answers
     // follow it into another catalogue that names it alike.
-    std::vector<std::pair<QString, QString>> recordNames;
-    for (const TGod& god : run_.Gods())
-        recordNames.emplace_back(Shown(god.GreekName), Shown(god.RomanName));
     keeper_ = new TRecordKeeper(
-        Storage().record, std::move(recordNames),
+        Storage().record,
+        [this] {
+            TRecordKeeper::Names names;
+            names.reserve(run_.Gods().size());
+            for (const TGod& god : run_.Gods())
+                names.emplace_back(Shown(god.GreekName), Shown(god.RomanName));
+            return names;
+        },
         [this](QWidget* owner, const BoxMessage& message) {
             return ShowMessage(owner ? owner : isVisible() ? this : nullptr, message);
         },

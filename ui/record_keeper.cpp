@@ -47,10 +47,15 @@ void TRecordKeeper::SetClock(Clock clock) {
     TestClock() = std::move(clock);
 }
 
-TRecordKeeper::TRecordKeeper(QString path, std::vector<std::pair<QString, QString>> names,
-                             Tell tell, QObject* parent)
-    : QObject(parent), recordPath_(std::move(path)), aRecordNames(std::move(names)),
+TRecordKeeper::TRecordKeeper(QString path, std::function<Names()> names, Tell tell, QObject* parent)
+    : QObject(parent), recordPath_(std::move(path)), names_(std::move(names)),
       tell_(std::move(tell)) {}
+
+const TRecordKeeper::Names& TRecordKeeper::RecordNames() const {
+    if (!aRecordNames)
+        aRecordNames = names_();
+    return *aRecordNames;
+}
 
 TRecordKeeper::~TRecordKeeper() = default;
 
@@ -138,7 +143,7 @@ void TRecordKeeper::Record(int quizType, int god, bool right) {
     // be read.
     if (!store_ || !store_->Opened() || store_->Blocked() || store_->ReadOnly())
         return;
-    const auto& [greek, roman] = aRecordNames.at(static_cast<std::size_t>(god));
+    const auto& [greek, roman] = RecordNames().at(static_cast<std::size_t>(god));
     const Seconds now = Now();
     // The system's clock to the millisecond, which orders one second's answers; a test's
     // clock to the second.
@@ -161,10 +166,11 @@ std::vector<PoolGod> TRecordKeeper::Pool(int quizType, int godsMax) const {
     const auto type = QuizTypeNumbered(quizType);
     if (!type)
         return pool;
-    const int size = PoolSize(*type, godsMax, static_cast<int>(aRecordNames.size()));
+    const Names& names = RecordNames();
+    const int size = PoolSize(*type, godsMax, static_cast<int>(names.size()));
     pool.reserve(static_cast<std::size_t>(size));
     for (int god = 0; god < size; ++god) {
-        const auto& [greek, roman] = aRecordNames[static_cast<std::size_t>(god)];
+        const auto& [greek, roman] = names[static_cast<std::size_t>(god)];
         pool.emplace_back(Bytes(greek), Bytes(roman));
     }
     return pool;

@@ -36,10 +36,11 @@ class TRecordKeeper : public QObject {
     // days later" is a test row.
     static void SetClock(Clock clock);
 
-    // names: the record's names (Greek, Roman, as the player reads them) of the catalogue's
-    // gods, in its order; path: the record's file, empty for the standard place.
-    TRecordKeeper(QString path, std::vector<std::pair<QString, QString>> names, Tell tell,
-                  QObject* parent = nullptr);
+    using Names = std::vector<std::pair<QString, QString>>;
+    // names gives the record's names (Greek, Roman, as the player reads them) of the
+    // catalogue's gods, in its order, once, when they are first needed (after the first paint:
+    // a large catalogue takes a while); path: the record's file, empty for the standard place.
+    TRecordKeeper(QString path, std::function<Names()> names, Tell tell, QObject* parent = nullptr);
     ~TRecordKeeper() override;
 
     Seconds Now() const;
@@ -94,7 +95,10 @@ class TRecordKeeper : public QObject {
     void TellPlayer(const QString& text);
 
     QString recordPath_;
-    std::vector<std::pair<QString, QString>> aRecordNames;
+    const Names& RecordNames() const;
+
+    std::function<Names()> names_;
+    mutable std::optional<Names> aRecordNames;
     Tell tell_;
     std::unique_ptr<ProgressRecord> store_;
     CardMemory memory_;
