@@ -65,4 +65,21 @@ BENCHMARK(CardStates100k)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The parameters fitted to the same record, as the window fits them once when it opens the
+// record; over a record this long the fit takes a spread of its cards (kFitMostAnswers).
+void FitParameters100k(benchmark::State& state) {
+    const std::vector<PoolGod> pool = Pool();
+    CardMemory memory;
+    for (const Answer& answer : Record(pool))
+        memory.Add(answer.card, answer.review);
+    for (auto _ : state) {
+        const FsrsParameters fitted = FitParameters(memory);
+        benchmark::DoNotOptimize(fitted.w[2]);
+    }
+}
+BENCHMARK(FitParameters100k)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 } // namespace

@@ -502,15 +502,17 @@ int main(int argc, char* argv[]) {
         // learner models together, within 2 % as many cards as the best cap's. Known cards
         // barely depend on the cap, so new cards get their places at a cost lost in the noise.
         // What fills the rest is new cards: filling with known cards leaves the catalogue unseen.
+        // Caps differ by less than the spread of 30 seeds; more seeds make the choice stable.
+        const int sweepSeeds = std::max(seeds, 200);
         std::printf("\nPractise by cap of new cards (day %d, mean of %d seeds): known A / B, mean "
                     "recall A / B, cards asked A / B\n",
-                    days, seeds);
+                    days, sweepSeeds);
         const auto measure = [&](const Policy& policy, const char* label) {
             double known = 0;
             std::printf("  %s:", label);
             for (int model = 0; model < 2; ++model) {
                 const auto runs =
-                    RunSeeds(catalogue, policy, static_cast<LearnerModel>(model), seeds, days);
+                    RunSeeds(catalogue, policy, static_cast<LearnerModel>(model), sweepSeeds, days);
                 const double k = Over(runs, [&](const Run& r) { return r.known[last]; }).mean;
                 std::printf(" %5.1f %.3f %3.0f%s", k,
                             Over(runs, [&](const Run& r) { return r.recall[last]; }).mean,
@@ -547,6 +549,7 @@ int main(int argc, char* argv[]) {
     if (plot) {
         // Fonts need a GUI application, which the offscreen platform gives without a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        std::fflush(stdout);
         int qtArgc = 1;
         QGuiApplication app(qtArgc, argv);
         Plot(policies, results, days, cards, plot);

@@ -211,6 +211,9 @@ int PrintSummary(const KeepingReporter& runs) {
         else
             table.NotMeasured(measure, "< 50 ms");
     }
+    if (const auto ms = runs.Ms("FitParameters100k"))
+        table.Row("Memory parameters fitted to the player's 100,000 answers (once, on opening)",
+                  Format("%.0f ms", *ms), "-", std::nullopt);
     if (const auto ms = runs.Ms("OpenRecord/100000"))
         table.Row("Record of 100,000 answers looked at and opened (after the first paint)",
                   Format("%.0f ms", *ms), "-", std::nullopt);

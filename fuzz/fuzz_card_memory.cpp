@@ -64,6 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(DueAt(*state) >= state->lastReview);
     }
 
+    // Parameters fitted to whatever the record holds stay numbers within the model's bounds.
+    const FsrsParameters fitted = FitParameters(memory);
+    for (const double w : fitted.w)
+        FUZZ_REQUIRE(std::isfinite(w));
+    FUZZ_REQUIRE(fitted.decay >= -0.8 && fitted.decay <= -0.1);
+    const PredictionScore score = ScorePredictions(memory, fitted);
+    FUZZ_REQUIRE(std::isfinite(score.logLoss) && score.logLoss >= 0);
+    FUZZ_REQUIRE(score.predicted <= score.answers);
+    for (int type = 1; type <= 7; ++type)
+        for (const CardView& card : memory.Cards(type, kPool, now, fitted))
+            FUZZ_REQUIRE(card.recall >= 0 && card.recall <= 1);
+
     std::array<StateCounts, 7> counts{};
     for (int type = 1; type <= 7; ++type) {
         for (const PoolGod& god : kPool)

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 // The model is FSRS-5 as its authors publish it: the formulas of "The Algorithm" page of the
 // open-spaced-repetition wiki (github.com/open-spaced-repetition/fsrs4anki/wiki/The-Algorithm,
 // section FSRS-5) and the 19 default parameters that fsrs-rs, py-fsrs 5 and ts-fsrs 4 ship.
+// The decay of the forgetting curve is FSRS-6's, a parameter, -0.5 by default as in FSRS-5.
 
 namespace {
 
@@ -40,8 +42,18 @@ double ClampDifficulty(double d) {
     return std::min(d, kMaxDifficulty);
 }
 
-double Forgetting(double days, double stability) {
-    return std::pow(1 + kFactor * days / stability, kDecay);
+// The decay within the bounds FSRS-6 keeps its w20 in.
+double Decay(const FsrsParameters& p) {
+    return std::isfinite(p.decay) ? std::clamp(p.decay, -0.8, -0.1) : kDecay;
+}
+
+// The factor f of R(t, S) = (1 + f t / S)^decay for which R(S, S) = 0.9.
+double Factor(double decay) {
+    return decay == kDecay ? kFactor : std::pow(0.9, 1 / decay) - 1;
+}
+
+double Forgetting(double days, double stability, double decay, double factor) {
+    return std::pow(1 + factor * days / stability, decay);
 }
 
 double InitialDifficulty(const FsrsParameters& p, int grade) {
@@ -83,47 +95,67 @@ const FsrsParameters& DefaultFsrsParameters() {
     return parameters;
 }
 
+namespace {
+
+// The state after one more answer, days after the last one (0 for the first).
+void Advance(MemoryState& state, bool right, double days, bool sameDay, const FsrsParameters& p,
+             double decay, double factor) {
+    const int grade = right ? kGood : kAgain;
+    if (state.reviews == 0) {
+        state.stability = ClampStability(p.w[static_cast<std::size_t>(grade - 1)]);
+        state.difficulty = ClampDifficulty(InitialDifficulty(p, grade));
+    } else {
+        double s = state.stability;
+        if (sameDay) {
+            s = SameDayStability(p, s, grade);
+        } else {
+            const double r = Forgetting(days, s, decay, factor);
+            s = right ? RecallStability(p, state.difficulty, s, r)
+                      : ForgetStability(p, state.difficulty, s, r);
+        }
+        state.stability = ClampStability(s);
+        state.difficulty = NextDifficulty(p, state.difficulty, grade);
+        if (!right)
+            ++state.lapses;
+    }
+    ++state.reviews;
+}
+
+void SortByTime(std::vector<Review>& reviews) {
+    std::stable_sort(reviews.begin(), reviews.end(),
+                     [](const Review& a, const Review& b) { return a.when < b.when; });
+}
+
+} // namespace
+
 std::optional<MemoryState> Replay(std::vector<Review> reviews, const FsrsParameters& p) {
     if (reviews.empty())
         return std::nullopt;
-    std::stable_sort(reviews.begin(), reviews.end(),
-                     [](const Review& a, const Review& b) { return a.when < b.when; });
+    SortByTime(reviews);
+    const double decay = Decay(p);
+    const double factor = Factor(decay);
     MemoryState state;
     for (const Review& review : reviews) {
-        const int grade = review.right ? kGood : kAgain;
-        if (state.reviews == 0) {
-            state.stability = ClampStability(p.w[static_cast<std::size_t>(grade - 1)]);
-            state.difficulty = ClampDifficulty(InitialDifficulty(p, grade));
-        } else {
-            double s = state.stability;
-            if (review.day == state.lastDay) {
-                s = SameDayStability(p, s, grade);
-            } else {
-                const double r = Forgetting(Days(state.lastReview, review.when), s);
-                s = review.right ? RecallStability(p, state.difficulty, s, r)
-                                 : ForgetStability(p, state.difficulty, s, r);
-            }
-            state.stability = ClampStability(s);
-            state.difficulty = NextDifficulty(p, state.difficulty, grade);
-            if (!review.right)
-                ++state.lapses;
-        }
+        const bool first = state.reviews == 0;
+        Advance(state, review.right, first ? 0 : Days(state.lastReview, review.when),
+                !first && review.day == state.lastDay, p, decay, factor);
         state.lastReview = review.when;
         state.lastDay = review.day;
-        ++state.reviews;
     }
     return state;
 }
 
 double Recall(const MemoryState& state, Seconds now, const FsrsParameters& p) {
-    (void)p;
-    return Forgetting(Days(state.lastReview, now), ClampStability(state.stability));
+    const double decay = Decay(p);
+    return Forgetting(Days(state.lastReview, now), ClampStability(state.stability), decay,
+                      Factor(decay));
 }
 
 Seconds DueAt(const MemoryState& state, const FsrsParameters& p) {
     const double retention = std::clamp(p.desiredRetention, 0.01, 0.99);
+    const double decay = Decay(p);
     const double days =
-        ClampStability(state.stability) / kFactor * (std::pow(retention, 1 / kDecay) - 1);
+        ClampStability(state.stability) / Factor(decay) * (std::pow(retention, 1 / decay) - 1);
     const double seconds = std::round(days * kSecondsPerDay);
     const double latest = static_cast<double>(std::numeric_limits<Seconds>::max() / 2);
     if (static_cast<double>(state.lastReview) + seconds >= latest)
@@ -139,6 +171,12 @@ void CardMemory::Add(const CardKey& card, const Review& review) {
 
 void CardMemory::Clear() {
     reviews_.clear();
+}
+
+std::size_t CardMemory::Size() const {
+    return std::accumulate(
+        reviews_.begin(), reviews_.end(), std::size_t{0},
+        [](std::size_t sum, const auto& card) { return sum + card.second.size(); });
 }
 
 std::optional<MemoryState> CardMemory::State(const CardKey& card, const FsrsParameters& p) const {
@@ -288,4 +326,190 @@ std::vector<int> DueForecast(const std::vector<CardView>& cards, Seconds now, Se
             ++forecast[static_cast<std::size_t>(day)];
     }
     return forecast;
+}
+
+// The fit replays the answers many times over, so it takes them once into a flat list of steps.
+class MemoryFit {
+  public:
+    struct Step {
+        double days = 0; // since the card's last answer
+        bool first = false;
+        bool sameDay = false;
+        bool right = false;
+    };
+
+    // Every card's answers in time order, or over a long record a spread of the cards.
+    MemoryFit(const CardMemory& memory, std::size_t most) {
+        const std::size_t total = memory.Size();
+        std::size_t share = 0;
+        std::vector<Review> sorted;
+        for (const auto& [card, reviews] : memory.reviews_) {
+            // Every card while the record is short; else about most of total answers' worth.
+            share += std::min(most, total);
+            if (share < total)
+                continue;
+            share -= total;
+            sorted = reviews;
+            SortByTime(sorted);
+            for (std::size_t i = 0; i < sorted.size(); ++i) {
+                Step step;
+                step.first = i == 0;
+                step.right = sorted[i].right;
+                if (i > 0) {
+                    step.days = Days(sorted[i - 1].when, sorted[i].when);
+                    step.sameDay = sorted[i].day == sorted[i - 1].day;
+                    repeats_ += !step.sameDay;
+                }
+                steps_.push_back(step);
+            }
+        }
+    }
+
+    int Answers() const { return static_cast<int>(steps_.size()); }
+    int Repeats() const { return repeats_; }
+
+    PredictionScore Score(const FsrsParameters& p) const {
+        const double decay = Decay(p);
+        const double factor = Factor(decay);
+        PredictionScore score;
+        score.answers = Answers();
+        double loss = 0;
+        MemoryState state;
+        for (const Step& step : steps_) {
+            if (step.first) {
+                state = MemoryState{};
+            } else if (!step.sameDay) {
+                const double r = Forgetting(step.days, state.stability, decay, factor);
+                // Clamped as the optimizer's loss is, so that one sure miss cannot outweigh all.
+                const double q = std::clamp(step.right ? r : 1 - r, 1e-4, 1.0);
+                loss -= std::log(q);
+                ++score.predicted;
+            }
+            Advance(state, step.right, step.days, step.sameDay, p, decay, factor);
+        }
+        score.logLoss = score.predicted > 0 ? loss / score.predicted : 0;
+        return score;
+    }
+
+  private:
+    std::vector<Step> steps_;
+    int repeats_ = 0;
+};
+
+PredictionScore ScorePredictions(const CardMemory& memory, const FsrsParameters& p) {
+    return MemoryFit(memory, std::numeric_limits<std::size_t>::max()).Score(p);
+}
+
+namespace {
+
+// One parameter of the fit: how to read and write it as a coordinate of the search, and the
+// range it is searched over.
+struct Coordinate {
+    double (*get)(const FsrsParameters&);
+    void (*set)(FsrsParameters&, double);
+    double low;
+    double high;
+};
+
+double LogOf(double value) {
+    return std::log(std::max(value, 1e-6));
+}
+
+// The ranges reach beyond those fsrs-rs keeps its parameters in where a player forgets much
+// faster than its defaults expect (a first stability of hours, hardly any growth after a right
+// answer), since such a player is the one the fit is for.
+const std::array<Coordinate, 5> kCoordinates = {{
+    // The first stability after a wrong first answer (w0).
+    {[](const FsrsParameters& p) { return LogOf(p.w[0]); },
+     [](FsrsParameters& p, double x) { p.w[0] = std::exp(x); }, std::log(0.01), std::log(100.0)},
+    // After a right one (w2); those of "hard" and "easy" keep their ratios to it.
+    {[](const FsrsParameters& p) { return LogOf(p.w[2]); },
+     [](FsrsParameters& p, double x) {
+         const double scale = std::isfinite(p.w[2]) && p.w[2] > 0 ? std::exp(x) / p.w[2] : 1.0;
+         p.w[1] *= scale;
+         p.w[2] = std::exp(x);
+         p.w[3] *= scale;
+     },
+     std::log(0.01), std::log(100.0)},
+    // The growth of stability after a right answer (w8, the log of its scale).
+    {[](const FsrsParameters& p) { return p.w[8]; },
+     [](FsrsParameters& p, double x) { p.w[8] = x; }, -3.0, 4.5},
+    // The stability after a lapse (w11).
+    {[](const FsrsParameters& p) { return LogOf(p.w[11]); },
+     [](FsrsParameters& p, double x) { p.w[11] = std::exp(x); }, std::log(0.01), std::log(10.0)},
+    // The forgetting curve.
+    {[](const FsrsParameters& p) { return p.decay; },
+     [](FsrsParameters& p, double x) { p.decay = x; }, -0.8, -0.1},
+}};
+
+} // namespace
+
+FsrsParameters FitParameters(const CardMemory& memory, const FsrsParameters& start) {
+    const MemoryFit fit(memory, kFitMostAnswers);
+    if (fit.Answers() < kFitLeastAnswers || fit.Repeats() < kFitLeastRepeats)
+        return start;
+    FsrsParameters best = start;
+    double bestLoss = fit.Score(best).logLoss;
+    if (!std::isfinite(bestLoss))
+        return start;
+    const double startLoss = bestLoss;
+    const auto loss = [&](const Coordinate& c, double x) {
+        FsrsParameters p = best;
+        c.set(p, std::clamp(x, c.low, c.high));
+        const double l = fit.Score(p).logLoss;
+        return std::isfinite(l) ? l : std::numeric_limits<double>::infinity();
+    };
+    // Each parameter in turn, twice over: a coarse grid finds the valley, a golden-section
+    // search its floor. A step is taken only when it predicts better.
+    constexpr int kPasses = 2;
+    constexpr int kGrid = 9;
+    constexpr int kGolden = 8;
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    for (int pass = 0; pass < kPasses; ++pass)
+        for (const Coordinate& c : kCoordinates) {
+            const double step = (c.high - c.low) / (kGrid - 1);
+            double bestX = c.get(best);
+            double bestHere = bestLoss;
+            for (int i = 0; i < kGrid; ++i) {
+                const double x = c.low + step * i;
+                if (const double l = loss(c, x); l < bestHere) {
+                    bestHere = l;
+                    bestX = x;
+                }
+            }
+            double a = std::max(bestX - step, c.low);
+            double b = std::min(bestX + step, c.high);
+            double x1 = b - golden * (b - a);
+            double x2 = a + golden * (b - a);
+            double l1 = loss(c, x1);
+            double l2 = loss(c, x2);
+            for (int i = 0; i < kGolden; ++i) {
+                if (l1 < l2) {
+                    b = x2;
+                    x2 = x1;
+                    l2 = l1;
+                    x1 = b - golden * (b - a);
+                    l1 = loss(c, x1);
+                } else {
+                    a = x1;
+                    x1 = x2;
+                    l1 = l2;
+                    x2 = a + golden * (b - a);
+                    l2 = loss(c, x2);
+                }
+            }
+            if (l1 < bestHere) {
+                bestHere = l1;
+                bestX = x1;
+            }
+            if (l2 < bestHere) {
+                bestHere = l2;
+                bestX = x2;
+            }
+            if (bestHere < bestLoss) {
+                c.set(best, std::clamp(bestX, c.low, c.high));
+                bestLoss = bestHere;
+            }
+        }
+    return bestLoss < startLoss ? best : start;
 }

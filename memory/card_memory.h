@@ -9,6 +9,7 @@
 // reads no file, no database and no clock of its own.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -34,6 +35,9 @@ struct FsrsParameters {
     std::array<double, 19> w{};
     // Recall below which a card is due.
     double desiredRetention = 0.9;
+    // The power of the forgetting curve R(t, S) = (1 + f t / S)^decay, f chosen so that
+    // R(S, S) = 0.9. FSRS-5 fixes it at -0.5; FSRS-6 fits it to the player (its w20).
+    double decay = -0.5;
 };
 // The model's published defaults.
 const FsrsParameters& DefaultFsrsParameters();
@@ -91,9 +95,37 @@ class CardMemory {
     std::vector<CardView> Cards(int quizType, const std::vector<PoolGod>& pool, Seconds now,
                                 const FsrsParameters& p = DefaultFsrsParameters()) const;
 
+    // How many answers are kept.
+    std::size_t Size() const;
+
   private:
+    friend class MemoryFit;
     std::map<CardKey, std::vector<Review>> reviews_;
 };
+
+// How well parameters predict the player's own answers: each answer of a card asked on an
+// earlier day is predicted from that card's answers before it, as FSRS's optimizer scores them.
+struct PredictionScore {
+    double logLoss = 0; // mean over the predicted answers; 0 for none
+    int predicted = 0;  // answers predicted
+    int answers = 0;    // answers replayed
+};
+PredictionScore ScorePredictions(const CardMemory& memory,
+                                 const FsrsParameters& p = DefaultFsrsParameters());
+
+// Parameters fitted to the player's own answers, as FSRS's optimizer ("Optimize" in Anki) does,
+// but light: a search, one at a time and twice over, of the first stabilities of a wrong and of
+// a right first answer, the growth of stability after a right answer, the stability after a
+// lapse and the forgetting curve's decay, for the least log loss of ScorePredictions. Start's
+// other parameters and desired retention are kept. Start itself is returned while the record
+// holds fewer than kFitLeastAnswers answers or kFitLeastRepeats of them predicted, and whenever
+// the fit predicts no better than start. Over a long record the fit takes a spread of cards
+// whose answers number about kFitMostAnswers, so that its cost has a ceiling.
+inline constexpr int kFitLeastAnswers = 50;
+inline constexpr int kFitLeastRepeats = 10;
+inline constexpr int kFitMostAnswers = 20'000;
+FsrsParameters FitParameters(const CardMemory& memory,
+                             const FsrsParameters& start = DefaultFsrsParameters());
 
 struct StateCounts {
     int known = 0;

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -63,6 +65,29 @@ std::vector<CardView> Pool(const QString& text) {
     return cards;
 }
 
+// A player who forgets as truth says: cards answered at random gaps of up to maxGap days, each
+// answer right with the recall truth predicts from that card's answers before it.
+CardMemory SyntheticLog(const FsrsParameters& truth, int cards, int answers, double maxGap,
+                        std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    CardMemory memory;
+    for (int card = 0; card < cards; ++card) {
+        const CardKey key{TypeNumber(static_cast<std::size_t>(card) % QuizTypes().size()),
+                          "Greek " + std::to_string(card), "Roman " + std::to_string(card)};
+        std::vector<Review> reviews;
+        double day = unit(random) * 10;
+        for (int answer = 0; answer < answers; ++answer) {
+            const double recall =
+                reviews.empty() ? 0.5 : Recall(*Replay(reviews, truth), At(day), truth);
+            reviews.push_back(Answer(day, unit(random) < recall));
+            memory.Add(key, reviews.back());
+            day += 0.1 + unit(random) * maxGap;
+        }
+    }
+    return memory;
+}
+
 QList<int> Ints(const std::vector<int>& values) {
     return QList<int>(values.begin(), values.end());
 }
@@ -85,6 +110,11 @@ class TestCardMemory : public QObject {
     void practiseGods();
     void weightsFavourLowRecallAndNew();
     void forecast();
+    void fitRecoversStability_data();
+    void fitRecoversStability();
+    void fitNeedsEnoughAnswers_data();
+    void fitNeedsEnoughAnswers();
+    void fitOfBadInput();
 };
 
 void TestCardMemory::model_data() {
@@ -355,6 +385,112 @@ void TestCardMemory::forecast() {
     memory.Add({TypeNumber(0), "Zeus", "Jupiter"}, Answer(0, true));
     QCOMPARE(Ints(DueForecast(memory.Cards(TypeNumber(0), kPool, now), now, todayStart, 5)),
              (QList<int>{0, 0, 0, 1, 0}));
+}
+
+void TestCardMemory::fitRecoversStability_data() {
+    QTest::addColumn<double>("firstRight"); // the first stability after a right first answer
+    QTest::addColumn<double>("decay");
+
+    // The learner of the simulation forgets a first answer in about half a day; others keep it
+    // longer than FSRS's default of 3.173 days expects.
+    QTest::addRow("a player who forgets fast") << 0.5 << -0.5;
+    QTest::addRow("a player who keeps a first answer long") << 12.0 << -0.5;
+    QTest::addRow("a steeper forgetting curve") << 1.0 << -0.7;
+}
+
+void TestCardMemory::fitRecoversStability() {
+    QFETCH(double, firstRight);
+    QFETCH(double, decay);
+    FsrsParameters truth = DefaultFsrsParameters();
+    truth.w[2] = firstRight;
+    truth.decay = decay;
+    const CardMemory memory = SyntheticLog(truth, 300, 6, 2 * firstRight, 26);
+
+    const FsrsParameters fitted = FitParameters(memory);
+    QVERIFY2(std::abs(std::log(fitted.w[2] / firstRight)) < std::log(1.3),
+             qPrintable(QString::number(fitted.w[2])));
+    // The decay is not checked: over gaps this short a curve of another decay with another
+    // growth after a right answer predicts as well, and the fit may take it.
+    // It predicts the answers better than the defaults do, nearly as well as the truth.
+    const PredictionScore before = ScorePredictions(memory);
+    const PredictionScore after = ScorePredictions(memory, fitted);
+    QCOMPARE(after.answers, 1800);
+    QCOMPARE(after.predicted, before.predicted);
+    QVERIFY(after.logLoss < before.logLoss);
+    QVERIFY2(after.logLoss < ScorePredictions(memory, truth).logLoss + 0.01,
+             qPrintable(QString::number(after.logLoss)));
+    QCOMPARE(fitted.desiredRetention, DefaultFsrsParameters().desiredRetention);
+    // Whatever the decay, a card falls due when its predicted recall reaches 90 %.
+    const MemoryState state = *Replay(History("good@0"), fitted);
+    QVERIFY(std::abs(Recall(state, DueAt(state, fitted), fitted) - 0.9) < 1e-4);
+}
+
+void TestCardMemory::fitNeedsEnoughAnswers_data() {
+    QTest::addColumn<int>("once");     // cards answered once
+    QTest::addColumn<int>("repeated"); // cards answered twice
+    QTest::addColumn<bool>("sameDay"); // the second time on the day of the first
+    QTest::addColumn<bool>("fits");
+
+    QTest::addRow("no answers") << 0 << 0 << false << false;
+    QTest::addRow("49 answers, 10 repeats") << 29 << 10 << false << false;
+    QTest::addRow("60 answers, 9 repeats") << 42 << 9 << false << false;
+    QTest::addRow("answers repeated only on their own day") << 0 << 40 << true << false;
+    QTest::addRow("50 answers, 10 repeats") << 30 << 10 << false << true;
+    QTest::addRow("a long record") << 0 << 200 << false << true;
+}
+
+void TestCardMemory::fitNeedsEnoughAnswers() {
+    QFETCH(int, once);
+    QFETCH(int, repeated);
+    QFETCH(bool, sameDay);
+    QFETCH(bool, fits);
+    // A player who forgets much faster than the defaults expect: right, then wrong a day on.
+    CardMemory memory;
+    for (int card = 0; card < once + repeated; ++card) {
+        const CardKey key{TypeNumber(0), "G" + std::to_string(card), "R"};
+        memory.Add(key, Answer(0, true));
+        if (card >= once)
+            memory.Add(key, Answer(sameDay ? 0.01 : 1, false));
+    }
+    FsrsParameters start = DefaultFsrsParameters();
+    start.desiredRetention = 0.85;
+    const FsrsParameters fitted = FitParameters(memory, start);
+    QCOMPARE(fitted.w == start.w && fitted.decay == start.decay, !fits);
+    if (fits)
+        QVERIFY(fitted.w[2] < start.w[2]);
+    QCOMPARE(fitted.desiredRetention, 0.85);
+}
+
+void TestCardMemory::fitOfBadInput() {
+    CardMemory memory;
+    const int type = TypeNumber(2);
+    // Times far in the future and before 1970, days out of step with their times, several
+    // answers at one moment, out of order.
+    for (int card = 0; card < 30; ++card) {
+        const CardKey key{type, "G" + std::to_string(card), "R"};
+        memory.Add(key, {std::numeric_limits<Seconds>::max() / 4, 1, card % 2 == 0});
+        memory.Add(key, {std::numeric_limits<Seconds>::min() / 4, 0, false});
+        memory.Add(key, {At(0), kDay0 + 400, true});
+        memory.Add(key, {At(0), kDay0 - 400, card % 3 == 0});
+        memory.Add(key, Answer(card, card % 5 != 0));
+    }
+    const FsrsParameters fitted = FitParameters(memory);
+    for (const double w : fitted.w)
+        QVERIFY(std::isfinite(w));
+    QVERIFY(fitted.decay >= -0.8 && fitted.decay <= -0.1);
+    const PredictionScore score = ScorePredictions(memory, fitted);
+    QVERIFY(std::isfinite(score.logLoss) && score.logLoss >= 0);
+    for (const CardView& card : memory.Cards(type, {{"G1", "R"}, {"G2", "R"}}, At(40), fitted))
+        QVERIFY(card.recall >= 0 && card.recall <= 1);
+
+    // Parameters that are no numbers come back as they went in, and predict nothing wrong.
+    FsrsParameters broken = DefaultFsrsParameters();
+    broken.w[2] = std::numeric_limits<double>::quiet_NaN();
+    broken.decay = std::numeric_limits<double>::infinity();
+    const FsrsParameters refitted = FitParameters(memory, broken);
+    QVERIFY(std::isfinite(refitted.w[0]));
+    for (const CardView& card : memory.Cards(type, {{"G1", "R"}}, At(40), refitted))
+        QVERIFY(card.recall >= 0 && card.recall <= 1);
 }
 
 QTEST_GUILESS_MAIN(TestCardMemory)
