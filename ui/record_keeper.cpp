@@ -120,7 +120,8 @@ void TRecordKeeper::Refresh() {
 bool TRecordKeeper::ReadMemory(bool tellAlways) {
     memory_.Clear();
     bMemoryRead = false;
-    if (!store_ || !store_->Opened())
+    // A file in the record's way has been told about: there is no record to read.
+    if (!store_ || !store_->Opened() || store_->Blocked())
         return false;
     std::vector<RecordedAnswer> answers;
     if (const auto error = store_->ReadAnswers(answers)) {
