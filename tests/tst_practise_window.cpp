@@ -123,6 +123,7 @@ class TestPractiseWindow : public QObject {
     void weakestFirstFavoursTheForgotten();
     void readOnlyRecordIsRead();
     void lockedRecordIsToldAsSuch();
+    void blockedRecordIsToldOnce();
 };
 
 // Realms (I) has three due cards, Gods and goddesses one: Practise lays out Realms (I) and asks
@@ -345,6 +346,35 @@ void TestPractiseWindow::lockedRecordIsToldAsSuch() {
     QCOMPARE(Answers(f.RecordPath()), qint64(2));
     f.Cancel();
     QTRY_COMPARE(f.MenuItem("mQuizPractise")->text(), QStringLiteral("Practise (1 due)"));
+    f.Trigger("mOptionsWeakest");
+}
+
+// A file in the record's way that cannot be moved aside is told once: there is nothing to read
+// either, and no second box says so.
+void TestPractiseWindow::blockedRecordIsToldOnce() {
+    const auto gods = fixture::Catalogue({});
+    WindowFixture f(&gods);
+    const QString folder = QFileInfo(f.RecordPath()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile blocker(f.RecordPath());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("not a record");
+    }
+    if (!LockFolder(folder, true))
+        QSKIP("this system lets root change any folder");
+    const auto unlock = qScopeGuard([&] { LockFolder(folder, false); });
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTRY_COMPARE(f.boxes.size(), std::size_t(1));
+    QVERIFY2(f.boxes.front().text.contains(QStringLiteral("It could not be moved aside")),
+             qPrintable(f.boxes.front().text));
+    f.Trigger("mOptionsWeakest");
+    f.Trigger("mQuizSex");
+    Play(f);
+    QCOMPARE(f.boxes.size(), std::size_t(2)); // and the end box
+    QCOMPARE(f.MenuItem("mQuizPractise")->text(), QStringLiteral("Practise"));
+    QVERIFY(!f.MenuItem("mQuizPractise")->isEnabled());
     f.Trigger("mOptionsWeakest");
 }
 
