@@ -171,6 +171,9 @@ struct Policy {
     std::string name;
     PractisePlan plan{};
     bool typeByDueAndNew = false; // not the program's rule: see --sweep
+    // The card memory's parameters fitted to the player's answers once a day (FitParameters),
+    // as the program fits them when the record is opened; else FSRS's defaults.
+    bool fit = false;
 };
 
 // Today's "Weakest gods first": 1 + 4 x the share of wrong answers, in hundredths, and an
@@ -195,6 +198,7 @@ struct Run {
     std::vector<double> logLoss;  // the card memory's, summed over the answers up to the day
     std::vector<double> baseLoss; // always the share right up to the day
     std::vector<int> seen;        // cards asked at least once
+    FsrsParameters last;          // the parameters of the last day
 };
 
 double Clamped(double p) {
@@ -221,9 +225,11 @@ Run Simulate(const Catalogue& catalogue, const Policy& policy, LearnerModel mode
     int seenCount = 0;
     for (int day = 0; day < days; ++day) {
         const Seconds now = kFirstQuiz + day * kSecondsPerDay;
+        const FsrsParameters params = policy.fit ? FitParameters(memory) : DefaultFsrsParameters();
         std::vector<std::vector<CardView>> views;
         for (int type = 0; type < types; ++type)
-            views.push_back(memory.Cards(type + 1, catalogue.pools[type], now));
+            views.push_back(memory.Cards(type + 1, catalogue.pools[type], now, params));
+        run.last = params;
 
         int type = day % types;
         std::vector<int> asked;
@@ -395,7 +401,13 @@ void Plot(const std::vector<Policy>& policies,
                     sum += run.known[static_cast<std::size_t>(day)];
                 path.lineTo(x(day + 1), y(sum / static_cast<double>(runs.size())));
             }
-            painter.setPen(QPen(colours[policy % 4], 2.5));
+            // One colour a way of choosing; FSRS's defaults dashed beside their fit.
+            const Policy& drawn = policies[policy];
+            QPen pen(colours[static_cast<int>(drawn.kind) % 4], 2.5);
+            if (!drawn.fit &&
+                (drawn.kind == PolicyKind::MemoryWeakest || drawn.kind == PolicyKind::Practise))
+                pen.setStyle(Qt::DashLine);
+            painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(path);
             const double legendY = top + 14 + 22 * static_cast<double>(policy);
@@ -441,9 +453,13 @@ int main(int argc, char* argv[]) {
     const std::vector<Policy> policies = {
         {PolicyKind::RandomDraw, "Random draw", {}},
         {PolicyKind::ShareWeakest, "Weakest first by share wrong (today)", {}},
-        {PolicyKind::MemoryWeakest, "Weakest first by memory (new)", {}},
-        {PolicyKind::Practise, "Practise daily", {}},
+        {PolicyKind::MemoryWeakest, "Weakest first by memory, FSRS defaults", {}},
+        {PolicyKind::MemoryWeakest, "Weakest first by memory, fitted", {}, false, true},
+        {PolicyKind::Practise, "Practise daily, FSRS defaults", {}},
+        {PolicyKind::Practise, "Practise daily, fitted", {}, false, true},
     };
+    // The program's Practise: its parameters fitted to the player.
+    const std::size_t practise = policies.size() - 1;
     std::printf("%d cards, %d seeds, one quiz of %d questions a day for %d days\n\n", cards, seeds,
                 kQuestions, days);
 
@@ -452,7 +468,6 @@ int main(int argc, char* argv[]) {
         for (int model = 0; model < 2; ++model)
             results[policy].push_back(RunSeeds(catalogue, policies[policy],
                                                static_cast<LearnerModel>(model), seeds, days));
-
     std::printf("| Learner | Policy | Day | Known at 90 %% | Mean true recall | Cards asked | "
                 "Log loss (memory / share right) |\n| --- | --- | --- | --- | --- | --- | --- |\n");
     for (int model = 0; model < 2; ++model)
@@ -473,6 +488,28 @@ int main(int argc, char* argv[]) {
                     Show(Over(runs, [&](const Run& r) { return r.baseLoss[at]; }), "%.3f").c_str());
             }
 
+    // What the fit learnt of each learner by the last day, median over the seeds.
+    std::printf("\nParameters fitted for %s at day %d (median of the seeds; FSRS's defaults: "
+                "w0 %.3f, w2 %.3f, w8 %.3f, w11 %.3f, decay %.2f):\n",
+                policies[practise].name.c_str(), days, DefaultFsrsParameters().w[0],
+                DefaultFsrsParameters().w[2], DefaultFsrsParameters().w[8],
+                DefaultFsrsParameters().w[11], DefaultFsrsParameters().decay);
+    for (int model = 0; model < 2; ++model) {
+        const auto median = [&](auto get) {
+            std::vector<double> values;
+            for (const Run& run : results[practise][static_cast<std::size_t>(model)])
+                values.push_back(get(run.last));
+            std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+            return values[values.size() / 2];
+        };
+        std::printf("  %s: w0 %.3f, w2 %.3f, w8 %.3f, w11 %.3f, decay %.2f\n", kModelNames[model],
+                    median([](const FsrsParameters& p) { return p.w[0]; }),
+                    median([](const FsrsParameters& p) { return p.w[2]; }),
+                    median([](const FsrsParameters& p) { return p.w[8]; }),
+                    median([](const FsrsParameters& p) { return p.w[11]; }),
+                    median([](const FsrsParameters& p) { return p.decay; }));
+    }
+
     std::printf("\nTargets at day %d (Practise knows at least 1.25 x as many cards):\n", days);
     bool met = true;
     const auto last = static_cast<std::size_t>(days - 1);
@@ -488,13 +525,13 @@ int main(int argc, char* argv[]) {
     };
     for (int model = 0; model < 2; ++model)
         for (std::size_t against : {std::size_t{0}, std::size_t{1}}) {
-            const double ratio = knownAt(3, model) / std::max(knownAt(against, model), 1e-9);
+            const double ratio = knownAt(practise, model) / std::max(knownAt(against, model), 1e-9);
             met = met && ratio >= 1.25;
             std::printf("  %s, against %s: %.2f x %s; mean recall %.3f against %.3f (%+.1f %%)\n",
                         kModelNames[model], policies[against].name.c_str(), ratio,
-                        ratio >= 1.25 ? "PASS" : "MISS", recallAt(3, model),
+                        ratio >= 1.25 ? "PASS" : "MISS", recallAt(practise, model),
                         recallAt(against, model),
-                        100 * (recallAt(3, model) / recallAt(against, model) - 1));
+                        100 * (recallAt(practise, model) / recallAt(against, model) - 1));
         }
 
     if (sweep) {
@@ -503,7 +540,7 @@ int main(int argc, char* argv[]) {
         // barely depend on the cap, so new cards get their places at a cost lost in the noise.
         // What fills the rest is new cards: filling with known cards leaves the catalogue unseen.
         // Caps differ by less than the spread of 30 seeds; more seeds make the choice stable.
-        const int sweepSeeds = std::max(seeds, 200);
+        const int sweepSeeds = std::max(seeds, 100);
         std::printf("\nPractise by cap of new cards (day %d, mean of %d seeds): known A / B, mean "
                     "recall A / B, cards asked A / B\n",
                     days, sweepSeeds);
@@ -527,15 +564,15 @@ int main(int argc, char* argv[]) {
             for (int cap = 0; cap <= kQuestions; ++cap) {
                 const std::string label = "cap " + std::to_string(cap) + ", fill with " +
                                           (fillWithNew ? "new  " : "known");
-                const double k =
-                    measure({PolicyKind::Practise, "", {cap, fillWithNew}}, label.c_str());
+                const double k = measure(
+                    {PolicyKind::Practise, "", {cap, fillWithNew}, false, true}, label.c_str());
                 if (fillWithNew)
                     known.push_back(k);
             }
         // Not the program's rule, for comparison: the type with the most due and capped new
         // cards together.
         for (int cap : {1, 2, 3})
-            measure({PolicyKind::Practise, "", {cap, true}, true},
+            measure({PolicyKind::Practise, "", {cap, true}, true, true},
                     ("type by due + new, cap " + std::to_string(cap)).c_str());
         const double best = *std::max_element(known.begin(), known.end());
         int chosen = 0;

@@ -449,14 +449,29 @@ FsrsParameters FitParameters(const CardMemory& memory, const FsrsParameters& sta
     if (fit.Answers() < kFitLeastAnswers || fit.Repeats() < kFitLeastRepeats)
         return start;
     FsrsParameters best = start;
-    double bestLoss = fit.Score(best).logLoss;
+    double bestLoss = fit.Score(best).logLoss; // the pull is nothing at start
     if (!std::isfinite(bestLoss))
         return start;
     const double startLoss = bestLoss;
+    // A pull towards start, as if five answers' worth of evidence stood behind it: where the
+    // answers say little of a parameter (few first answers right, say), the search would
+    // otherwise run to an end of its range on a difference lost in the noise. The learner
+    // simulation's fits spread less with it, and its players know as much.
+    constexpr double kPrior = 5;
+    const auto objective = [&](const FsrsParameters& p) {
+        const PredictionScore score = fit.Score(p);
+        double pull = 0;
+        for (const Coordinate& c : kCoordinates) {
+            const double d = (c.get(p) - c.get(start)) / (c.high - c.low);
+            if (std::isfinite(d))
+                pull += d * d;
+        }
+        return score.logLoss + kPrior * pull / std::max(score.predicted, 1);
+    };
     const auto loss = [&](const Coordinate& c, double x) {
         FsrsParameters p = best;
         c.set(p, std::clamp(x, c.low, c.high));
-        const double l = fit.Score(p).logLoss;
+        const double l = objective(p);
         return std::isfinite(l) ? l : std::numeric_limits<double>::infinity();
     };
     // Each parameter in turn, twice over: a coarse grid finds the valley, a golden-section

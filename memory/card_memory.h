@@ -116,11 +116,12 @@ PredictionScore ScorePredictions(const CardMemory& memory,
 // Parameters fitted to the player's own answers, as FSRS's optimizer ("Optimize" in Anki) does,
 // but light: a search, one at a time and twice over, of the first stabilities of a wrong and of
 // a right first answer, the growth of stability after a right answer, the stability after a
-// lapse and the forgetting curve's decay, for the least log loss of ScorePredictions. Start's
-// other parameters and desired retention are kept. Start itself is returned while the record
-// holds fewer than kFitLeastAnswers answers or kFitLeastRepeats of them predicted, and whenever
-// the fit predicts no better than start. Over a long record the fit takes a spread of cards
-// whose answers number about kFitMostAnswers, so that its cost has a ceiling.
+// lapse and the forgetting curve's decay, for the least log loss of ScorePredictions with a light
+// pull towards start where the answers say little of a parameter. Start's other parameters and
+// desired retention are kept. Start itself is returned while the record holds fewer than
+// kFitLeastAnswers answers or kFitLeastRepeats of them predicted, and whenever the fit predicts no
+// better than start. Over a long record the fit takes a spread of cards whose answers number about
+// kFitMostAnswers, so that its cost has a ceiling.
 inline constexpr int kFitLeastAnswers = 50;
 inline constexpr int kFitLeastRepeats = 10;
 inline constexpr int kFitMostAnswers = 20'000;
