@@ -12,6 +12,8 @@
 #include <QPluginLoader>
 #include <QWidget>
 
+#include <limits>
+
 namespace {
 
 TRecordKeeper::Clock& TestClock() {
@@ -32,9 +34,30 @@ RecordModule* LoadRecordModule(QString* error) {
 }
 
 // The player's own day of a moment: answers of one card on one local day count as one day's.
+// Asking the time zone costs up to a microsecond or so an answer, which a long record read
+// after the first paint would feel; clocks change on the hour, so the offset of the hour asked
+// last is kept, and answers read in time order seldom ask again.
+class LocalDays {
+  public:
+    std::int64_t Of(Seconds when) {
+        const Seconds hour = FloorDiv(when, 3600);
+        if (hour != hour_) {
+            hour_ = hour;
+            offset_ = QDateTime::fromSecsSinceEpoch(hour * 3600).offsetFromUtc();
+        }
+        return FloorDiv(when + offset_, kSecondsPerDay);
+    }
+
+  private:
+    static Seconds FloorDiv(Seconds a, Seconds b) {
+        return a / b - (a % b != 0 && (a < 0) != (b < 0));
+    }
+    Seconds hour_ = std::numeric_limits<Seconds>::min();
+    Seconds offset_ = 0;
+};
+
 std::int64_t LocalDay(Seconds when) {
-    static const QDate epoch(1970, 1, 1);
-    return epoch.daysTo(QDateTime::fromSecsSinceEpoch(when).date());
+    return LocalDays().Of(when);
 }
 
 std::string Bytes(const QString& text) {
@@ -128,9 +151,10 @@ bool TRecordKeeper::ReadMemory(bool tellAlways) {
         TellUnreadable(*error, false, tellAlways);
         return false;
     }
+    LocalDays days;
     for (const RecordedAnswer& answer : answers)
         memory_.Add({answer.quizType, Bytes(answer.greekName), Bytes(answer.romanName)},
-                    {answer.when, LocalDay(answer.when), answer.right});
+                    {answer.when, days.Of(answer.when), answer.right});
     bMemoryRead = true;
     bUnreadableTold = false;
     bAnswersRecorded = !answers.empty();
