@@ -118,10 +118,10 @@ void TRecordKeeper::Open() {
         else
             TellNotRecorded(*report.error);
     }
-    if (store_->Opened()) {
-        ReadMemory();
+    // Reading the memory tells whether anything is recorded; a failed read leaves that to the
+    // cheaper question.
+    if (store_->Opened() && !ReadMemory())
         Refresh();
-    }
     emit Changed();
 }
 
