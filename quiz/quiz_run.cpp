@@ -42,8 +42,10 @@ void QuizRun::SetGodNames(std::string_view language) {
 
 void QuizRun::SetMainGodsOnly(bool mainGodsOnly) {
     // A repeat must not ask a god outside the pool its quiz was drawn from.
-    if (mainGodsOnly != bMainGodsOnly)
+    if (mainGodsOnly != bMainGodsOnly) {
         ForgetMistakes();
+        aPractiseGods.clear();
+    }
     bMainGodsOnly = mainGodsOnly;
     iGodsMax = mainGodsOnly ? kMainGods : static_cast<int>(aGods.size());
 }
@@ -52,6 +54,21 @@ void QuizRun::ChooseQuiz(QuizType type) {
     iQuiz = type;
     phase = Phase::Ready;
     ForgetMistakes();
+    aPractiseGods.clear();
+}
+
+void QuizRun::Practise(QuizType type, std::vector<int> gods) {
+    const int pool = ::PoolSize(type, iGodsMax, static_cast<int>(aGods.size()));
+    Require(!gods.empty() && gods.size() <= static_cast<std::size_t>(kQuestionsPerQuiz),
+            "a practice asks one to ten gods");
+    std::vector<bool> seen(static_cast<std::size_t>(pool), false);
+    for (const int god : gods) {
+        Require(god >= 0 && god < pool, "a practice asks the gods of its pool");
+        Require(!seen[static_cast<std::size_t>(god)], "a practice asks each god once");
+        seen[static_cast<std::size_t>(god)] = true;
+    }
+    ChooseQuiz(type);
+    aPractiseGods = std::move(gods);
 }
 
 const Question& QuizRun::Start() {
@@ -59,7 +76,7 @@ const Question& QuizRun::Start() {
     Plan plan = NextQuiz();
     // Draw and build the first question before anything changes, so that a failure leaves the
     // run as it was.
-    Drawn drawn = Draw(plan.done, plan.pool, plan.weights);
+    Drawn drawn = Draw(plan.done, plan.pool, plan.weights, plan.order);
     bOptionsUsable = false;
     iGodsQuiz = plan.pool;
     aEvaluation = {};
@@ -70,15 +87,28 @@ const Question& QuizRun::Start() {
     bCanRepeat = false;
     bRepeatChosen = false;
     aQuizWeights = std::move(plan.weights);
+    aQuizOrder = std::move(plan.order);
+    aPractiseGods.clear();
     return Asked(std::move(plan.done), std::move(drawn));
 }
 
 QuizRun::Plan QuizRun::NextQuiz() const {
+    if (!aPractiseGods.empty()) {
+        const int pool = ::PoolSize(iQuiz, iGodsMax, static_cast<int>(aGods.size()));
+        return {pool,
+                std::vector<bool>(static_cast<std::size_t>(pool), false),
+                static_cast<int>(aPractiseGods.size()),
+                {},
+                aPractiseGods};
+    }
     if (!bRepeatChosen) {
         const int pool = ::PoolSize(iQuiz, iGodsMax, static_cast<int>(aGods.size()));
         const bool weighted = aDrawWeights.size() >= static_cast<std::size_t>(pool);
-        return {pool, std::vector<bool>(static_cast<std::size_t>(pool), false), kQuestionsPerQuiz,
-                weighted ? aDrawWeights : std::vector<int>()};
+        return {pool,
+                std::vector<bool>(static_cast<std::size_t>(pool), false),
+                kQuestionsPerQuiz,
+                weighted ? aDrawWeights : std::vector<int>(),
+                {}};
     }
     // The pool stays that of the quiz the mistakes came from, so that the choices of a repeat
     // are drawn from the same gods; every god but the missed ones counts as asked.
@@ -86,20 +116,31 @@ QuizRun::Plan QuizRun::NextQuiz() const {
     for (const Mistake& mistake : aMistakes)
         done.at(static_cast<std::size_t>(mistake.god)) = false;
     const auto missed = static_cast<int>(std::count(done.begin(), done.end(), false));
-    return {iGodsQuiz, std::move(done), missed, {}};
+    return {iGodsQuiz, std::move(done), missed, {}, {}};
 }
 
 const Question& QuizRun::Next() {
     Require(phase == Phase::Answered, "the next question comes only after an answer");
     auto done = aGodsDone;
-    Drawn drawn = Draw(done, iGodsQuiz, aQuizWeights);
+    Drawn drawn = Draw(done, iGodsQuiz, aQuizWeights, aQuizOrder);
     return Asked(std::move(done), std::move(drawn));
 }
 
-QuizRun::Drawn QuizRun::Draw(std::vector<bool>& done, int pool, const std::vector<int>& weights) {
+QuizRun::Drawn QuizRun::Draw(std::vector<bool>& done, int pool, const std::vector<int>& weights,
+                             const std::vector<int>& order) {
     Require(randomSource != nullptr, "a quiz needs a random source");
-    const int god = weights.empty() ? DrawGod(done, *randomSource)
-                                    : DrawWeightedGod(done, weights, *randomSource);
+    int god = 0;
+    if (!order.empty()) {
+        const auto next = std::find_if(order.begin(), order.end(), [&](int index) {
+            return !done[static_cast<std::size_t>(index)];
+        });
+        Require(next != order.end(), "every god of the practice has been asked");
+        god = *next;
+        done[static_cast<std::size_t>(god)] = true;
+    } else {
+        god = weights.empty() ? DrawGod(done, *randomSource)
+                              : DrawWeightedGod(done, weights, *randomSource);
+    }
     return {god, AskQuestion(iQuiz, aGods, god, sGodNames, pool, *randomSource, sharedTruths)};
 }
 
@@ -147,6 +188,7 @@ void QuizRun::Cancel() {
 void QuizRun::RepeatMistakes() {
     Require(bCanRepeat, "only the mistakes of a quiz that ended are repeated");
     bRepeatChosen = true;
+    aPractiseGods.clear();
     phase = Phase::Ready;
 }
 

@@ -94,6 +94,18 @@ class QuizRun {
     // the names option as it is at that Start. Only when CanRepeat; choosing it again changes
     // nothing.
     void RepeatMistakes();
+    // Practice of what the player is forgetting: the run is Ready for a quiz of this type whose
+    // next Start asks exactly these gods of its pool (indexes into the pool the options give
+    // now), in this order, each once, as many questions as gods. Throws std::logic_error for
+    // an empty list, one longer than a quiz, a god outside the pool or one given twice. Like a
+    // quiz-type command it empties Mistakes(); a quiz-type command, Repeat mistakes, a change
+    // of "Main gods only" or that quiz's start forget the list.
+    void Practise(QuizType type, std::vector<int> gods);
+    // True from Practise until the list is forgotten: the next Start asks it.
+    bool PractiseChosen() const { return !aPractiseGods.empty(); }
+    // True from the start of a practice until the next start: the quiz that runs, or ended
+    // last, is a practice.
+    bool IsPractice() const { return !aQuizOrder.empty(); }
 
     Phase State() const { return phase; }
     QuizType Type() const { return iQuiz; }
@@ -124,7 +136,9 @@ class QuizRun {
     };
     // Draws a god not yet done from the first `pool` gods of the catalogue, marks it in done, and
     // builds the question about it.
-    Drawn Draw(std::vector<bool>& done, int pool, const std::vector<int>& weights);
+    // A practice takes the first god of its order not done instead of drawing one.
+    Drawn Draw(std::vector<bool>& done, int pool, const std::vector<int>& weights,
+               const std::vector<int>& order);
     // Makes the drawn question the current one.
     const Question& Asked(std::vector<bool> done, Drawn drawn);
     // What the next Start sets up: the pool, which of its gods count as asked already, and how
@@ -134,6 +148,7 @@ class QuizRun {
         std::vector<bool> done;
         int questions;
         std::vector<int> weights;
+        std::vector<int> order;
     };
     Plan NextQuiz() const;
     void ForgetMistakes();
@@ -166,6 +181,10 @@ class QuizRun {
     // Those set for the next quiz, and those the running quiz draws with (empty: alike).
     std::vector<int> aDrawWeights;
     std::vector<int> aQuizWeights;
+    // The gods of the practice chosen for the next quiz, and those of the running one, in the
+    // order asked (empty: drawn).
+    std::vector<int> aPractiseGods;
+    std::vector<int> aQuizOrder;
 };
 
 // Draws a pool index not yet done, marks it done and returns it. Throws std::logic_error when

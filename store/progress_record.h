@@ -59,6 +59,11 @@ struct OpenReport {
     std::optional<SetAside> setAside;
     // Why nothing can be recorded for now, in plain words.
     std::optional<QString> error;
+    // True when error is that the record is in use by another program beyond the wait: it is
+    // looked at again later, and nothing is known of what it holds until then.
+    bool busy = false;
+    // Why the record can be read but not written: it is open for reading only.
+    std::optional<QString> readOnly;
 };
 
 class ProgressRecord {
@@ -74,20 +79,27 @@ class ProgressRecord {
     // True once a file that could not be moved aside stands in the way: nothing is recorded
     // then, for as long as this record lives.
     virtual bool Blocked() const = 0;
+    // True once the record has been opened for reading only (OpenReport::readOnly says why):
+    // it is read as any record, and nothing is ever written to it.
+    virtual bool ReadOnly() const = 0;
     virtual const QString& Path() const = 0;
 
     // Adds one answer as a transaction of its own, creating the record (and its folder) if
     // there is none yet. Returns why it could not; an unopened record records nothing.
     virtual std::optional<QString> Record(const AnsweredQuestion& answer) = 0;
 
-    virtual bool HasAnswers() = 0;
+    // The reads below tell, in error when it is given, why the record could not be read (busy
+    // beyond the wait, an input/output error); what they return then knows nothing, and is not
+    // to be taken for an empty record.
+    virtual bool HasAnswers(QString* error = nullptr) = 0;
     // Totals, the days from today - days + 1 to today (local days) and every god asked.
-    virtual ProgressFigures Figures(const QDate& today, int days) = 0;
+    virtual ProgressFigures Figures(const QDate& today, int days, QString* error = nullptr) = 0;
     // The weights of the weakest-first draw for a quiz of this type, one per god in the order
     // given (Greek and Roman name): see WeakestFirstWeight. Every god counts as unseen when
     // there is no record.
     virtual std::vector<int> Weights(int quizType,
-                                     const std::vector<std::pair<QString, QString>>& gods) = 0;
+                                     const std::vector<std::pair<QString, QString>>& gods,
+                                     QString* error = nullptr) = 0;
     // Every answer, oldest first, into answers; returns why the record cannot be read (answers
     // then holds nothing). No record yet is an empty one.
     virtual std::optional<QString> ReadAnswers(std::vector<RecordedAnswer>& answers) = 0;

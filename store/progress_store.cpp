@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
@@ -23,6 +24,9 @@ constexpr int kSqliteHeaderSize = 100;
 // SQLite's primary result codes for a file that is not what it should be.
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
+// And for one that another program holds beyond the wait.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
 
 // What SQLite keeps beside a database belongs to it: a fresh record must never meet the journal
 // of the file that stood there before, so these move with it.
@@ -109,13 +113,14 @@ struct ProgressStore::Check {
     enum class Kind { Ours, Empty, Fault, Error } kind = Kind::Error;
     RecordFault fault = RecordFault::NotADatabase;
     QString reason;
+    bool busy = false;
 
     static Check Of(Kind kind) { return {kind, RecordFault::NotADatabase, {}}; }
     static Check Faulty(RecordFault fault, QString reason = {}) {
         return {Kind::Fault, fault, std::move(reason)};
     }
-    static Check Failed(QString reason) {
-        return {Kind::Error, RecordFault::NotADatabase, std::move(reason)};
+    static Check Failed(QString reason, bool busy = false) {
+        return {Kind::Error, RecordFault::NotADatabase, std::move(reason), busy};
     }
 };
 
@@ -138,12 +143,19 @@ OpenReport ProgressStore::Open() {
         state_ = State::Absent;
         return {};
     }
-    const Check check = Examine();
+    // A record that cannot be written is still the player's: it is read, and never written.
+    const std::optional<QString> unwritable = WhyUnwritable();
+    const Check check = Examine(unwritable.has_value());
     switch (check.kind) {
     case Check::Kind::Ours:
+        if (unwritable) {
+            state_ = State::ReadOnly;
+            readOnlyReason_ = *unwritable;
+            return {{}, {}, false, unwritable};
+        }
         if (auto error = Prepare()) {
             Disconnect();
-            return {{}, error};
+            return {{}, error, false, {}};
         }
         state_ = State::Ready;
         return {};
@@ -156,17 +168,28 @@ OpenReport ProgressStore::Open() {
         // Neither ours nor someone else's for all we know (locked, or a folder that lets us
         // read but not keep SQLite's shared memory): left alone, and looked at again next time.
         Disconnect();
-        return {{}, check.reason};
+        return {{}, check.reason, check.busy, {}};
     case Check::Kind::Fault:
         break;
     }
     Disconnect();
     SetAside aside = MoveAside(check.fault, check.reason);
     state_ = aside.moveError.isEmpty() ? State::Absent : State::Blocked;
-    return {std::move(aside), {}};
+    return {std::move(aside), {}, false, {}};
 }
 
-ProgressStore::Check ProgressStore::Examine() {
+std::optional<QString> ProgressStore::WhyUnwritable() const {
+    const QFileInfo file(path_);
+    const QString folder = file.absolutePath();
+    if (!QFileInfo(folder).isWritable())
+        return QStringLiteral("its folder %1 cannot be written")
+            .arg(QDir::toNativeSeparators(folder));
+    if (file.isFile() && !file.isWritable())
+        return QStringLiteral("the file %1 cannot be written").arg(QDir::toNativeSeparators(path_));
+    return std::nullopt;
+}
+
+ProgressStore::Check ProgressStore::Examine(bool readOnly) {
     const QFileInfo info(path_);
     if (info.isDir())
         return Check::Faulty(RecordFault::Folder);
@@ -183,9 +206,17 @@ ProgressStore::Check ProgressStore::Examine() {
     if (!head.isEmpty() && head.size() < kSqliteHeaderSize)
         return Check::Faulty(RecordFault::Damaged, QStringLiteral("the file ends in its header"));
     QString error;
-    if (!Connect(&error))
+    if (!Connect(&error, readOnly ? 1 : 0))
         return Check::Failed(error);
-    return CheckRecord();
+    Check check = CheckRecord();
+    // A record in a folder that cannot be written cannot have SQLite's working files made
+    // beside it: read as a file that nobody changes, which it is.
+    if (readOnly && check.kind == Check::Kind::Error && !check.busy) {
+        if (!Connect(&error, 2))
+            return Check::Failed(error);
+        check = CheckRecord();
+    }
+    return check;
 }
 
 ProgressStore::Check ProgressStore::CheckRecord() {
@@ -198,6 +229,9 @@ ProgressStore::Check ProgressStore::CheckRecord() {
             return Check::Faulty(RecordFault::NotADatabase);
         case kSqliteCorrupt:
             return Check::Faulty(RecordFault::Damaged, Words(error));
+        case kSqliteBusy:
+        case kSqliteLocked:
+            return Check::Failed(Words(error), true);
         default:
             return Check::Failed(Words(error));
         }
@@ -236,15 +270,23 @@ ProgressStore::Check ProgressStore::CheckRecord() {
     return Check::Of(Check::Kind::Ours);
 }
 
-bool ProgressStore::Connect(QString* error) {
+bool ProgressStore::Connect(QString* error, int readOnly) {
     Disconnect();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db_.isValid()) {
         *error = QStringLiteral("Qt's SQLite driver is not installed");
         return false;
     }
-    db_.setDatabaseName(path_);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (readOnly == 0) {
+        db_.setDatabaseName(path_);
+    } else {
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+        db_.setDatabaseName(
+            QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+            (readOnly == 1 ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=ro&immutable=1")));
+    }
+    db_.setConnectOptions(options);
     if (!db_.open()) {
         *error = Words(db_.lastError());
         return false;
@@ -289,6 +331,10 @@ std::optional<QString> ProgressStore::CreateRecord() {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+    // Said in plain words before SQLite says it in its own.
+    if (!QFileInfo(folder).isWritable())
+        return QStringLiteral("its folder %1 cannot be written")
+            .arg(QDir::toNativeSeparators(folder));
     QString error;
     if (!Connect(&error))
         return error;
@@ -375,6 +421,8 @@ std::optional<QString> ProgressStore::Record(const AnsweredQuestion& answer) {
             return error;
         state_ = State::Ready;
         break;
+    case State::ReadOnly:
+        return QStringLiteral("the record can only be read: %1").arg(readOnlyReason_);
     case State::Ready:
         break;
     }
@@ -416,27 +464,38 @@ std::optional<QString> ProgressStore::Insert(const AnsweredQuestion& answer) {
     return std::nullopt;
 }
 
-bool ProgressStore::HasAnswers() {
-    if (state_ != State::Ready)
+bool ProgressStore::HasAnswers(QString* error) {
+    if (!Readable())
         return false;
     QSqlQuery query(db_);
-    return query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM answers)")) && query.next() &&
-           query.value(0).toBool();
+    if (query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM answers)")) && query.next())
+        return query.value(0).toBool();
+    if (error)
+        *error = Words(query.lastError());
+    return false;
 }
 
-ProgressFigures ProgressStore::Figures(const QDate& today, int days) {
+ProgressFigures ProgressStore::Figures(const QDate& today, int days, QString* error) {
     ProgressFigures figures;
     figures.from = today.addDays(1 - days);
-    if (state_ != State::Ready)
+    if (!Readable())
         return figures;
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT (SELECT count(*) FROM quizzes), count(*), "
-                                  "total(correct) FROM answers")) &&
-        query.next()) {
-        figures.quizzes = query.value(0).toInt();
-        figures.answers = {query.value(2).toInt(), query.value(1).toInt()};
-    }
+    // A read that fails leaves figures that know nothing, and says why.
+    const auto failed = [&] {
+        if (error)
+            *error = Words(query.lastError());
+        ProgressFigures none;
+        none.from = figures.from;
+        return none;
+    };
+    if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM quizzes), count(*), "
+                                   "total(correct) FROM answers")) ||
+        !query.next())
+        return failed();
+    figures.quizzes = query.value(0).toInt();
+    figures.answers = {query.value(2).toInt(), query.value(1).toInt()};
 
     // Days as the player lives them, in local time, as SQLite's 'localtime' and QDate agree.
     query.prepare(QStringLiteral(
@@ -445,35 +504,42 @@ ProgressFigures ProgressStore::Figures(const QDate& today, int days) {
         "GROUP BY day, quiz_type ORDER BY day, quiz_type"));
     query.addBindValue(Stamp(figures.from.startOfDay()));
     query.addBindValue(Stamp(today.addDays(1).startOfDay()));
-    if (query.exec())
-        while (query.next())
-            figures.days.push_back({QDate::fromString(query.value(0).toString(), Qt::ISODate),
-                                    query.value(1).toInt(),
-                                    {query.value(2).toInt(), query.value(3).toInt()}});
+    if (!query.exec())
+        return failed();
+    while (query.next())
+        figures.days.push_back({QDate::fromString(query.value(0).toString(), Qt::ISODate),
+                                query.value(1).toInt(),
+                                {query.value(2).toInt(), query.value(3).toInt()}});
+    if (query.lastError().isValid())
+        return failed();
 
-    if (query.exec(QStringLiteral("SELECT greek_name, roman_name, quiz_type, total(correct), "
-                                  "count(*) FROM answers GROUP BY greek_name, roman_name, "
-                                  "quiz_type")))
-        while (query.next()) {
-            const QString greek = query.value(0).toString();
-            const QString roman = query.value(1).toString();
-            if (figures.gods.empty() || figures.gods.back().greekName != greek ||
-                figures.gods.back().romanName != roman)
-                figures.gods.push_back({greek, roman, {}, {}});
-            GodTally& god = figures.gods.back();
-            const Tally tally{query.value(3).toInt(), query.value(4).toInt()};
-            god.byType[query.value(2).toInt()] = tally;
-            god.all.right += tally.right;
-            god.all.asked += tally.asked;
-        }
+    if (!query.exec(QStringLiteral("SELECT greek_name, roman_name, quiz_type, total(correct), "
+                                   "count(*) FROM answers GROUP BY greek_name, roman_name, "
+                                   "quiz_type")))
+        return failed();
+    while (query.next()) {
+        const QString greek = query.value(0).toString();
+        const QString roman = query.value(1).toString();
+        if (figures.gods.empty() || figures.gods.back().greekName != greek ||
+            figures.gods.back().romanName != roman)
+            figures.gods.push_back({greek, roman, {}, {}});
+        GodTally& god = figures.gods.back();
+        const Tally tally{query.value(3).toInt(), query.value(4).toInt()};
+        god.byType[query.value(2).toInt()] = tally;
+        god.all.right += tally.right;
+        god.all.asked += tally.asked;
+    }
+    if (query.lastError().isValid())
+        return failed();
     std::sort(figures.gods.begin(), figures.gods.end(), WeakerFirst);
     return figures;
 }
 
 std::vector<int> ProgressStore::Weights(int quizType,
-                                        const std::vector<std::pair<QString, QString>>& gods) {
+                                        const std::vector<std::pair<QString, QString>>& gods,
+                                        QString* error) {
     std::map<std::pair<QString, QString>, Tally> tallies;
-    if (state_ == State::Ready) {
+    if (Readable()) {
         QSqlQuery query(db_);
         query.setForwardOnly(true);
         query.prepare(QStringLiteral("SELECT greek_name, roman_name, total(correct), count(*) "
@@ -484,6 +550,11 @@ std::vector<int> ProgressStore::Weights(int quizType,
             while (query.next())
                 tallies[{query.value(0).toString(), query.value(1).toString()}] = {
                     query.value(2).toInt(), query.value(3).toInt()};
+        if (query.lastError().isValid()) {
+            if (error)
+                *error = Words(query.lastError());
+            tallies.clear();
+        }
     }
     std::vector<int> weights;
     weights.reserve(gods.size());
@@ -504,6 +575,7 @@ std::optional<QString> ProgressStore::ReadAnswers(std::vector<RecordedAnswer>& a
     case State::Blocked:
         return QStringLiteral("the record is not open");
     case State::Ready:
+    case State::ReadOnly:
         break;
     }
     QSqlQuery query(db_);
@@ -534,6 +606,8 @@ std::optional<QString> ProgressStore::Forget() {
     case State::NotOpened:
     case State::Blocked:
         return QStringLiteral("the record is not open");
+    case State::ReadOnly:
+        return QStringLiteral("the record can only be read: %1").arg(readOnlyReason_);
     case State::Ready:
         break;
     }

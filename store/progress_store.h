@@ -23,21 +23,28 @@ class ProgressStore final : public ProgressRecord {
     OpenReport Open() override;
     bool Opened() const override { return state_ != State::NotOpened; }
     bool Blocked() const override { return state_ == State::Blocked; }
+    bool ReadOnly() const override { return state_ == State::ReadOnly; }
     const QString& Path() const override { return path_; }
     std::optional<QString> Record(const AnsweredQuestion& answer) override;
-    bool HasAnswers() override;
-    ProgressFigures Figures(const QDate& today, int days) override;
-    std::vector<int> Weights(int quizType,
-                             const std::vector<std::pair<QString, QString>>& gods) override;
+    bool HasAnswers(QString* error = nullptr) override;
+    ProgressFigures Figures(const QDate& today, int days, QString* error = nullptr) override;
+    std::vector<int> Weights(int quizType, const std::vector<std::pair<QString, QString>>& gods,
+                             QString* error = nullptr) override;
     std::optional<QString> ReadAnswers(std::vector<RecordedAnswer>& answers) override;
     std::optional<QString> Forget() override;
 
   private:
-    enum class State { NotOpened, Absent, Ready, Blocked };
+    enum class State { NotOpened, Absent, Ready, ReadOnly, Blocked };
+    // Ready or ReadOnly: there is a record to read.
+    bool Readable() const { return state_ == State::Ready || state_ == State::ReadOnly; }
     struct Check;
 
-    Check Examine();
-    bool Connect(QString* error);
+    Check Examine(bool readOnly);
+    std::optional<QString> WhyUnwritable() const;
+    // readOnly: 0 to read and write, 1 to read only, 2 to read a file that nobody can change
+    // (SQLite then keeps no working files beside it, which a folder that cannot be written
+    // needs).
+    bool Connect(QString* error, int readOnly = 0);
     void Disconnect();
     Check CheckRecord();
     std::optional<QString> CreateRecord();
@@ -49,6 +56,7 @@ class ProgressStore final : public ProgressRecord {
     QString connection_;
     QSqlDatabase db_;
     State state_ = State::NotOpened;
+    QString readOnlyReason_;
     std::optional<QSqlQuery> insertAnswer_;
     std::optional<QSqlQuery> insertQuiz_;
     // The caller's quiz number whose quiz row was written last, and that row.

@@ -112,6 +112,7 @@ void TestMythoraMain::startupLayout() {
         {"mQuizSymbols1", "Gods and their symbols (I)"},
         {"mQuizSymbols2", "Gods and their symbols (II)"},
         {"mQuizRepeat", "Repeat mistakes"},
+        {"mQuizPractise", "Practise"},
         {"mQuizProgress", "Your progress"},
         {"mQuizExit", "Exit"},
         {"mOptionsNamesGreek", "Greek"},
@@ -360,7 +361,7 @@ void TestMythoraMain::helpWindow() {
     QVERIFY(!help->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
     const QStringList lines = h.Memo1->toPlainText().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 83);
+    QCOMPARE(lines.size(), 87);
     QCOMPARE(lines[0],
              QStringLiteral("\"Mythora\" is a PC quiz application concerning ancient "
                             "Greek and Roman gods. There are 7 types of quiz available:"));
@@ -382,19 +383,22 @@ void TestMythoraMain::helpWindow() {
                             "checkbox."));
     QCOMPARE(lines[40], QStringLiteral("Repeat mistakes."));
     QCOMPARE(lines[41], QStringLiteral("----------------"));
-    QCOMPARE(lines[44], QStringLiteral("Your progress."));
-    QCOMPARE(lines[45], QStringLiteral("--------------"));
-    QVERIFY(lines[46].contains(QStringLiteral("~/.local/share/Mythora")));
-    QVERIFY(lines[46].contains(QStringLiteral("\"Forget my progress\" deletes the record")));
-    QCOMPARE(lines[48], QStringLiteral("Menu \"Options\"."));
-    QCOMPARE(lines[65], QStringLiteral("Weakest gods first."));
-    QVERIFY(lines[67].contains(QStringLiteral("1 + 4 x the share of your wrong answers")));
-    QCOMPARE(lines[69], QStringLiteral("Menu \"Help\"."));
-    QCOMPARE(lines[76], QStringLiteral("Gods at a glance."));
-    QCOMPARE(lines[77], QStringLiteral("-----------------"));
-    QVERIFY(lines[78].contains(QLatin1String("(Ctrl+G)")));
-    QCOMPARE(lines[80], QStringLiteral("About."));
-    QCOMPARE(lines[82], QStringLiteral("Display of the \"Mythora\" application author, version "
+    QCOMPARE(lines[44], QStringLiteral("Practise."));
+    QCOMPARE(lines[45], QStringLiteral("---------"));
+    QVERIFY(lines[46].contains(QStringLiteral("e.g. \"Practise (12 due)\"")));
+    QCOMPARE(lines[48], QStringLiteral("Your progress."));
+    QCOMPARE(lines[49], QStringLiteral("--------------"));
+    QVERIFY(lines[50].contains(QStringLiteral("~/.local/share/Mythora")));
+    QVERIFY(lines[50].contains(QStringLiteral("\"Forget my progress\" deletes the record")));
+    QCOMPARE(lines[52], QStringLiteral("Menu \"Options\"."));
+    QCOMPARE(lines[69], QStringLiteral("Weakest gods first."));
+    QVERIFY(lines[71].contains(QStringLiteral("a weight that rises as your predicted chance")));
+    QCOMPARE(lines[73], QStringLiteral("Menu \"Help\"."));
+    QCOMPARE(lines[80], QStringLiteral("Gods at a glance."));
+    QCOMPARE(lines[81], QStringLiteral("-----------------"));
+    QVERIFY(lines[82].contains(QLatin1String("(Ctrl+G)")));
+    QCOMPARE(lines[84], QStringLiteral("About."));
+    QCOMPARE(lines[86], QStringLiteral("Display of the \"Mythora\" application author, version "
                                        "and date-written."));
 }
 

@@ -166,6 +166,10 @@ class TestProgressStore : public QObject {
     void chartSummary();
     void forget();
     void answersReadBack();
+    void readOnlyRecordIsRead_data();
+    void readOnlyRecordIsRead();
+    void heldRecordIsToldApart();
+    void failedReadsAreReported();
 
   private:
     QTemporaryDir dir_;
@@ -694,6 +698,115 @@ void TestProgressStore::answersReadBack() {
                         "roman_name, correct) VALUES (1, 'yesterday', 2, 'Eos', 'Aurora', 1)")});
     QCOMPARE(store.ReadAnswers(answers), std::nullopt);
     QCOMPARE(answers.size(), size_t(3));
+}
+
+void TestProgressStore::readOnlyRecordIsRead_data() {
+    QTest::addColumn<bool>("folder"); // the folder cannot be written, or else the file
+    QTest::addRow("a folder that cannot be written") << true;
+    QTest::addRow("a record file that cannot be written") << false;
+}
+
+// Read as any record, written never: its answers, figures and weights are there, a recording
+// or Forget says why not, and not a byte of the folder changes.
+void TestProgressStore::readOnlyRecordIsRead() {
+    QFETCH(bool, folder);
+    const QString path = NewPath();
+    MakeRecord(path, 12);
+    const QString locked = folder ? QFileInfo(path).absolutePath() : path;
+    const auto lock = [&](bool on) {
+        if (!RunningAsRoot())
+            return QFile::setPermissions(
+                locked, QFile::ReadOwner | (folder ? QFile::ExeOwner : QFile::Permissions()) |
+                            (on ? QFile::Permissions() : QFile::WriteOwner));
+        return QProcess::execute(QStringLiteral("chattr"),
+                                 {on ? QStringLiteral("+i") : QStringLiteral("-i"), locked}) == 0;
+    };
+    if (!lock(true))
+        QSKIP("this system lets root change any folder");
+    const auto unlock = qScopeGuard([&] { lock(false); });
+    const QString before = Snapshot(path);
+
+    {
+        ProgressStore store(path);
+        const OpenReport report = store.Open();
+        QCOMPARE(report.error, std::nullopt);
+        QVERIFY(!report.setAside);
+        QVERIFY(report.readOnly);
+        QVERIFY2(report.readOnly->contains(QStringLiteral("cannot be written")),
+                 qPrintable(*report.readOnly));
+        QVERIFY(store.ReadOnly());
+        QString error;
+        QVERIFY(store.HasAnswers(&error));
+        QCOMPARE(error, QString());
+        std::vector<RecordedAnswer> answers;
+        QCOMPARE(store.ReadAnswers(answers), std::nullopt);
+        QCOMPARE(answers.size(), std::size_t(12));
+        QCOMPARE(store.Figures(QDate::currentDate(), 56, &error).answers.asked, 12);
+        QCOMPARE(error, QString());
+        const auto refused =
+            store.Record(Answer(QStringLiteral("Zeus"), QStringLiteral("Jupiter"), 1, true));
+        QVERIFY(refused);
+        QVERIFY2(refused->startsWith(QStringLiteral("the record can only be read: ")),
+                 qPrintable(*refused));
+        QVERIFY(store.Forget());
+    }
+    QCOMPARE(Snapshot(path), before);
+}
+
+// A record that another program holds beyond the wait is neither taken for a broken one nor
+// for an empty one: the open says it is busy, and the next open reads it.
+void TestProgressStore::heldRecordIsToldApart() {
+    const QString path = NewPath();
+    MakeRecord(path, 5);
+    ProgressStore store(path);
+    {
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery hold(other);
+        QVERIFY(hold.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+        QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(hold.exec(QStringLiteral("DELETE FROM answers WHERE 0")));
+        const OpenReport report = store.Open();
+        QVERIFY(report.busy);
+        QVERIFY(report.error);
+        QVERIFY(!report.setAside);
+        QVERIFY(!store.Opened());
+        QString error;
+        QVERIFY(!store.HasAnswers(&error));
+        hold.exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    const OpenReport again = store.Open();
+    QCOMPARE(again.error, std::nullopt);
+    QVERIFY(!again.busy);
+    QVERIFY(store.HasAnswers());
+    QCOMPARE(Count(path, QStringLiteral("answers")), 5);
+}
+
+// A read that fails says why, in each of the reads, instead of passing for an empty record.
+void TestProgressStore::failedReadsAreReported() {
+    const QString path = NewPath();
+    MakeRecord(path, 40);
+    ProgressStore store(path);
+    QCOMPARE(store.Open().error, std::nullopt);
+    // The file cut short under the open record, as a failing disk would leave it.
+    QVERIFY(QFile::resize(path, 100));
+    QString hasError;
+    QString figuresError;
+    QString weightsError;
+    QVERIFY(!store.HasAnswers(&hasError));
+    store.Figures(QDate::currentDate(), 56, &figuresError);
+    store.Weights(1, {{QStringLiteral("Greek 1"), QStringLiteral("Roman 1")}}, &weightsError);
+    std::vector<RecordedAnswer> answers;
+    const auto readError = store.ReadAnswers(answers);
+    QVERIFY2(!hasError.isEmpty(), "HasAnswers");
+    QVERIFY2(!figuresError.isEmpty(), "Figures");
+    QVERIFY2(!weightsError.isEmpty(), "Weights");
+    QVERIFY(readError);
+    QVERIFY(answers.empty());
 }
 
 QTEST_GUILESS_MAIN(TestProgressStore)

@@ -4,6 +4,7 @@
 #include "progress_store.h"
 #include "progress_table.h"
 #include "quiz_type.h"
+#include "record_keeper.h"
 #include "record_memory.h"
 #include "record_module.h"
 #include "window_fixture.h"
@@ -160,11 +161,17 @@ class UnreadableRecord : public ProgressRecord {
     OpenReport Open() override { return {}; }
     bool Opened() const override { return true; }
     bool Blocked() const override { return false; }
+    bool ReadOnly() const override { return false; }
     const QString& Path() const override { return path_; }
     std::optional<QString> Record(const AnsweredQuestion&) override { return kFault; }
-    bool HasAnswers() override { return true; }
-    ProgressFigures Figures(const QDate&, int) override { return {}; }
-    std::vector<int> Weights(int, const std::vector<std::pair<QString, QString>>& gods) override {
+    bool HasAnswers(QString* error) override { return Failed(error, true); }
+    ProgressFigures Figures(const QDate&, int, QString* error) override {
+        Failed(error, false);
+        return {};
+    }
+    std::vector<int> Weights(int, const std::vector<std::pair<QString, QString>>& gods,
+                             QString* error) override {
+        Failed(error, false);
         return std::vector<int>(gods.size(), kUnseenWeight);
     }
     std::optional<QString> ReadAnswers(std::vector<RecordedAnswer>& answers) override {
@@ -174,6 +181,11 @@ class UnreadableRecord : public ProgressRecord {
     std::optional<QString> Forget() override { return kFault; }
 
   private:
+    bool Failed(QString* error, bool result) const {
+        if (error)
+            *error = kFault;
+        return result;
+    }
     const QString kFault = QStringLiteral("database disk image is malformed");
     QString path_ = QStringLiteral("progress.sqlite");
 };
@@ -397,11 +409,14 @@ void TestProgressWindow::weakestFirstDrawsFromTheRecord_data() {
     QTest::addColumn<bool>("weakest");
     QTest::addColumn<int>("value"); // the scripted draw of the first god
     QTest::addColumn<int>("god");
-    // Gods 0 to 11 were always answered right (weight 100 each), 12 and 13 never asked (500):
-    // the weights run 0..1199 for the first twelve, 1200..1699 god 12, 1700..2199 god 13.
-    QTest::addRow("on: an always right god") << true << 1199 << 11;
-    QTest::addRow("on: a god never asked") << true << 1500 << 12;
-    QTest::addRow("on: the other god never asked") << true << 2199 << 13;
+    // Gods 0 to 11 answered right a moment ago weigh the least each (recall 1), 12 and 13,
+    // never asked, the most: the weights run through the first twelve, then god 12, then 13.
+    constexpr int least = kMemoryWeightLeast;
+    constexpr int most = kMemoryWeightMost;
+    QTest::addRow("on: a god just answered right") << true << 12 * least - 1 << 11;
+    QTest::addRow("on: a god never asked") << true << 12 * least << 12;
+    QTest::addRow("on: the other god never asked") << true << 12 * least + most << 13;
+    QTest::addRow("on: the last value") << true << 12 * least + 2 * most - 1 << 13;
     // Off: a god of fourteen, the value modulo 14, as always.
     QTest::addRow("off: the draw alike") << false << 1500 << 1500 % 14;
 }
@@ -412,17 +427,15 @@ void TestProgressWindow::weakestFirstDrawsFromTheRecord() {
     QFETCH(int, god);
     const auto gods = Gods();
     WindowFixture f(&gods);
+    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(-10);
+    TRecordKeeper::SetClock([now] { return now.toSecsSinceEpoch(); });
     {
         ProgressStore store(f.RecordPath());
         QVERIFY(!store.Open().error);
         for (int g = 0; g < 12; ++g)
-            QCOMPARE(store.Record(
-                         {QDateTime::currentDateTimeUtc(), 1, GreekName(g), RomanName(g), true, 1}),
-                     std::nullopt);
+            QCOMPARE(store.Record({now, 1, GreekName(g), RomanName(g), true, 1}), std::nullopt);
         // Another quiz type's answers weigh nothing here.
-        QCOMPARE(store.Record(
-                     {QDateTime::currentDateTimeUtc(), 2, GreekName(12), RomanName(12), true, 1}),
-                 std::nullopt);
+        QCOMPARE(store.Record({now, 2, GreekName(12), RomanName(12), true, 1}), std::nullopt);
     }
     if (weakest)
         f.Trigger("mOptionsWeakest");

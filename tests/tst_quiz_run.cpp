@@ -172,6 +172,12 @@ class TestQuizRun : public QObject {
     void withoutWeightsTheDrawIsUnchanged_data();
     void withoutWeightsTheDrawIsUnchanged();
     void repeatIgnoresWeights();
+    void practiseAsksItsGods_data();
+    void practiseAsksItsGods();
+    void whatForgetsThePractice_data();
+    void whatForgetsThePractice();
+    void practiseRefuses_data();
+    void practiseRefuses();
 };
 
 void TestQuizRun::optionsAtLoad() {
@@ -904,6 +910,129 @@ void TestQuizRun::repeatIgnoresWeights() {
     run.RepeatMistakes();
     run.Start();
     QCOMPARE(Sorted(PlayToEnd(run, {}).gods), Sorted(quiz.missed));
+}
+
+void TestQuizRun::practiseAsksItsGods_data() {
+    QTest::addColumn<QuizType>("type");
+    QTest::addColumn<bool>("mainGodsOnly");
+    QTest::addColumn<Ints>("gods");
+    for (const auto& row : QuizTypes())
+        for (const bool mainOnly : {true, false})
+            QTest::addRow("type %d, main gods %s", Number(row.type), mainOnly ? "only" : "off")
+                << row.type << mainOnly << Ints{13, 0, 7, 2, 11, 5, 9, 1, 12, 3};
+    QTest::addRow("fewer than ten") << QuizType::Counterpart << true << Ints{4, 1, 8};
+    QTest::addRow("one god") << QuizType::Realms1 << true << Ints{6};
+    QTest::addRow("beyond the main gods") << QuizType::Olympian << true << Ints{15, 14, 0};
+}
+
+// The practice asks its gods in its order, whatever the weights say, over the pool the options
+// give; its mistakes can be repeated like any quiz's, and the quiz after it is drawn again.
+void TestQuizRun::practiseAsksItsGods() {
+    QFETCH(QuizType, type);
+    QFETCH(bool, mainGodsOnly);
+    QFETCH(Ints, gods);
+    QuizRun run = Run(Spread());
+    run.SetMainGodsOnly(mainGodsOnly);
+    run.SetDrawWeights(Ints(kGods, 100));
+    run.Practise(type, gods);
+    QVERIFY(run.PractiseChosen());
+    QCOMPARE(run.State(), Phase::Ready);
+    QCOMPARE(run.Type(), type);
+    QVERIFY(!run.IsPractice());
+    run.Start();
+    QVERIFY(!run.PractiseChosen());
+    QVERIFY(run.IsPractice());
+    QCOMPARE(run.Questions(), static_cast<int>(gods.size()));
+    QCOMPARE(run.PoolSize(), PoolSize(type, mainGodsOnly ? kMainGods : kGods, kGods));
+    const Played practice = PlayToEnd(run, {1});
+    QCOMPARE(practice.gods, gods);
+    QCOMPARE(run.State(), Phase::Over);
+    QCOMPARE(run.Evaluation()[0], GridNumber(static_cast<int>(gods.size()), ""));
+    for (const Question& question : practice.questions)
+        QVERIFY2(!OffersBeyondPool(question, run.Gods(), run.PoolSize()), question.caption.c_str());
+    QCOMPARE(GodsOf(run.Mistakes()), Ints{gods.front()});
+
+    QVERIFY(run.IsPractice());
+    run.RepeatMistakes();
+    run.Start();
+    QVERIFY(!run.IsPractice());
+    QCOMPARE(run.Questions(), 1);
+    QCOMPARE(run.God(), gods.front());
+    run.Judge(GivenAnswer{run.Answer()});
+    run.ChooseQuiz(type);
+    run.Start();
+    QCOMPARE(run.Questions(), kQuestionsPerQuiz);
+}
+
+void TestQuizRun::whatForgetsThePractice_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::addRow("nothing") << "" << true;
+    QTest::addRow("Roman names") << "roman" << true;
+    QTest::addRow("main gods only set as it was") << "main on" << true;
+    QTest::addRow("main gods only switched off") << "main off" << false;
+    QTest::addRow("the same quiz type chosen") << "type 4" << false;
+    QTest::addRow("Repeat mistakes") << "repeat" << false;
+    QTest::addRow("the practice started and cancelled") << "start, cancel" << false;
+}
+
+// Like a repeat, a practice is a list of one pool: a change of that pool forgets it.
+void TestQuizRun::whatForgetsThePractice() {
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    QuizRun run = Run(Spread());
+    run.Start();
+    PlayToEnd(run, {3});
+    const Ints gods{5, 3, 1};
+    if (change == QLatin1String("repeat")) {
+        // Repeat mistakes is offered only after a quiz; a practice chosen then goes.
+        run.Practise(QuizType::Realms1, gods);
+        QVERIFY(!run.CanRepeat());
+        run.ChooseQuiz(QuizType::Sex);
+        run.Start();
+        PlayToEnd(run, {3});
+        run.Practise(QuizType::Realms1, gods);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, run.RepeatMistakes());
+        return;
+    }
+    run.Practise(QuizType::Realms1, gods);
+    if (change == QLatin1String("roman")) {
+        run.SetGodNames(kRoman);
+    } else if (change.startsWith(QLatin1String("main"))) {
+        run.SetMainGodsOnly(change == QLatin1String("main on"));
+    } else if (change.startsWith(QLatin1String("type"))) {
+        run.ChooseQuiz(*QuizTypeNumbered(change.back().digitValue()));
+    } else if (change == QLatin1String("start, cancel")) {
+        run.Start();
+        run.Cancel();
+        run.ChooseQuiz(QuizType::Realms1);
+    }
+    QCOMPARE(run.PractiseChosen(), kept);
+    run.Start();
+    QCOMPARE(run.Questions(), kept ? 3 : kQuestionsPerQuiz);
+    if (kept)
+        QCOMPARE(PlayToEnd(run, {}).gods, gods);
+}
+
+void TestQuizRun::practiseRefuses_data() {
+    QTest::addColumn<Ints>("gods");
+    QTest::addRow("no god") << Ints{};
+    QTest::addRow("eleven gods") << Ints{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::addRow("a god beyond the main gods") << Ints{2, 14};
+    QTest::addRow("a negative index") << Ints{-1};
+    QTest::addRow("a god twice") << Ints{3, 4, 3};
+}
+
+// A list the run cannot ask leaves the run as it was.
+void TestQuizRun::practiseRefuses() {
+    QFETCH(Ints, gods);
+    QuizRun run = Run(Spread());
+    run.ChooseQuiz(QuizType::Counterpart);
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, run.Practise(QuizType::Realms1, gods));
+    QVERIFY(!run.PractiseChosen());
+    QCOMPARE(run.Type(), QuizType::Counterpart);
+    run.Start();
+    QCOMPARE(run.Questions(), kQuestionsPerQuiz);
 }
 
 QTEST_GUILESS_MAIN(TestQuizRun)

@@ -5,6 +5,7 @@
 // program opens it, so it is null when the catalogue could not be used.
 
 #include "open_main_window.h"
+#include "record_keeper.h"
 #include "window_controls.h"
 
 #include <QDir>
@@ -65,6 +66,7 @@ class WindowFixture {
         window.reset();
         TfMythora::SetMessageHook({});
         TfMythora::SetStoragePaths(QString(), QString());
+        TRecordKeeper::SetClock({});
         QDir::setCurrent(previous_);
     }
 

@@ -7,9 +7,7 @@
 #include "god_name.h"
 #include "gods_glance.h"
 #include "mythora_help.h"
-#include "progress_messages.h"
-#include "record_memory.h"
-#include "record_module.h"
+#include "record_keeper.h"
 #include "spoken.h"
 #include "ui_mythora_main.h"
 
@@ -17,7 +15,6 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QListView>
-#include <QPluginLoader>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringListModel>
@@ -41,18 +38,6 @@ StoragePaths& Storage() {
 }
 
 const QString kWeakestSetting = QStringLiteral("Options/WeakestGodsFirst");
-
-// The record module, from the program's folder by the way to where it is installed (the build
-// tree has the same way from the program's and the tests' folders); loaded once, and kept.
-RecordModule* LoadRecordModule(QString* error) {
-    static QPluginLoader loader(QCoreApplication::applicationDirPath() +
-                                QStringLiteral("/" MYTHORA_RECORD_MODULE));
-    auto* module = qobject_cast<RecordModule*>(loader.instance());
-    if (!module)
-        *error = QStringLiteral("the part of Mythora that keeps the record cannot be loaded: %1")
-                     .arg(loader.errorString());
-    return module;
-}
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -139,8 +124,7 @@ class AfterFirstPaint : public QObject {
 
 TfMythora::TfMythora(CatalogueLoad catalogue, QWidget* parent)
     : QMainWindow(parent), ui(new Ui::TfMythora), encoding_(CatalogueText::Of(catalogue)),
-      fHelp(std::make_unique<TfHelp>()), recordPath_(Storage().record),
-      settingsPath_(Storage().settings) {
+      fHelp(std::make_unique<TfHelp>()), settingsPath_(Storage().settings) {
     // The controls take the window's font as they are made, rather than each being told again.
     SetDesignFont(this, 18);
     ui->setupUi(this);
@@ -183,6 +167,7 @@ TfMythora::TfMythora(CatalogueLoad catalogue, QWidget* parent)
         {ui->mQuizSymbols1, &TfMythora::mQuizSymbols1Click},
         {ui->mQuizSymbols2, &TfMythora::mQuizSymbols2Click},
         {ui->mQuizRepeat, &TfMythora::mQuizRepeatClick},
+        {ui->mQuizPractise, &TfMythora::mQuizPractiseClick},
         {ui->mQuizProgress, &TfMythora::mQuizProgressClick},
         {ui->mQuizExit, &TfMythora::mQuizExitClick},
         {ui->mHelpHelp, &TfMythora::mHelpHelpClick},
@@ -216,19 +201,34 @@ TfMythora::TfMythora(CatalogueLoad catalogue, QWidget* parent)
                                        ui->cbAnswer1, ui->cbAnswer2, ui->cbAnswer3, ui->cbAnswer4,
                                        ui->cbAnswer5, ui->cbAnswer6});
 
+    FormCreate(std::move(catalogue.gods), std::move(catalogue.truths));
+
+    // The record knows a god by its names as the player reads them, so that one god's answers
+    // follow it into another catalogue that names it alike.
+    keeper_ = new TRecordKeeper(
+        Storage().record,
+        [this] {
+            TRecordKeeper::Names names;
+            names.reserve(run_.Gods().size());
+            for (const TGod& god : run_.Gods())
+                names.emplace_back(Shown(god.GreekName), Shown(god.RomanName));
+            return names;
+        },
+        [this](QWidget* owner, const BoxMessage& message) {
+            return ShowMessage(owner ? owner : isVisible() ? this : nullptr, message);
+        },
+        this);
+    connect(keeper_, &TRecordKeeper::Changed, this, &TfMythora::ShowProgressCommand);
     new AfterFirstPaint(this, [this] {
         LoadOptions();
-        OpenRecord();
+        keeper_->Open();
     });
     connect(ui->mOptions, &QMenu::aboutToShow, this, &TfMythora::LoadOptions);
-    // Another window may have recorded, or forgotten, since.
+    // Another window may have recorded, or forgotten, since, and cards fall due as time goes.
     connect(ui->mQuiz, &QMenu::aboutToShow, this, [this] {
-        if (store_ && store_->Opened())
-            bAnswersRecorded = store_->HasAnswers();
+        keeper_->Refresh();
         ShowProgressCommand();
     });
-
-    FormCreate(std::move(catalogue.gods), std::move(catalogue.truths));
 }
 
 TfMythora::~TfMythora() {
@@ -417,33 +417,18 @@ void TfMythora::mQuizRepeatClick() {
     run_.RepeatMistakes();
     LayOutQuiz();
 }
-void TfMythora::mQuizProgressClick() {
-    OpenRecord();
-    if (!store_)
+// The window as the type to practise wants it; the next Start asks the practice's gods.
+void TfMythora::mQuizPractiseClick() {
+    const auto practice = keeper_->PractiseNow(run_.GodsMax());
+    if (!practice)
         return;
-    QString error;
-    QDialog* progress = LoadRecordModule(&error)->MakeProgressWindow(
-        *store_, [this](int quizType) { return QuizCaption(quizType); },
-        [this](int quizType) {
-            std::vector<PoolGod> pool;
-            const auto type = QuizTypeNumbered(quizType);
-            if (!type)
-                return pool;
-            const TGods& gods = run_.Gods();
-            const int size = PoolSize(*type, run_.GodsMax(), static_cast<int>(gods.size()));
-            for (int god = 0; god < size; ++god)
-                pool.push_back(PoolNames(Shown(gods[static_cast<std::size_t>(god)].GreekName),
-                                         Shown(gods[static_cast<std::size_t>(god)].RomanName)));
-            return pool;
-        },
-        [] { return QDateTime::currentSecsSinceEpoch(); },
-        [](QWidget* owner, const BoxMessage& message) { return ShowMessage(owner, message); },
-        [this] {
-            bAnswersRecorded = store_->HasAnswers();
-            ShowProgressCommand();
-        },
-        this);
-    progress->show();
+    run_.Practise(*QuizTypeNumbered(practice->quizType), practice->gods);
+    LayOutQuiz();
+}
+
+void TfMythora::mQuizProgressClick() {
+    keeper_->ShowProgress(
+        this, [this](int quizType) { return QuizCaption(quizType); }, run_.GodsMax());
 }
 
 QString TfMythora::QuizCaption(int quizType) const {
@@ -483,7 +468,8 @@ void TfMythora::mOptionsInputManualClick() {
 
 void TfMythora::mOptionsMainGodsClick() {
     run_.SetMainGodsOnly(ui->mOptionsMainGods->isChecked());
-    // Another pool: the last quiz's mistakes can no longer be asked from it.
+    // Another pool: the last quiz's mistakes, or the practice chosen, can no longer be asked
+    // from it, and the count of due cards is another.
     ShowRunState();
 }
 
@@ -539,8 +525,10 @@ void TfMythora::btActionClick() {
             fGlance->close();
         LayOutNames();
         LoadOptions();
-        run_.SetDrawWeights(ui->mOptionsWeakest->isChecked() ? DrawWeights() : std::vector<int>());
-        ++iQuizzesStarted;
+        run_.SetDrawWeights(ui->mOptionsWeakest->isChecked()
+                                ? keeper_->DrawWeights(Number(run_.Type()), run_.GodsMax())
+                                : std::vector<int>());
+        keeper_->QuizStarted();
         ShowQuestion(run_.Start());
         break;
     case Phase::Answered:
@@ -549,11 +537,18 @@ void TfMythora::btActionClick() {
     case Phase::AwaitingAnswer:
         run_.Judge(ReadAnswer());
         ShowVerdict();
-        RecordAnswer();
+        keeper_->Record(Number(run_.Type()), run_.God(), run_.LastRight());
         if (run_.State() == Phase::Over) {
             // Heard before the end box, which then has the reader's attention.
             spoken_->AnswerJudged(ui->edEval->text(), ui->edEval->toolTip());
-            ShowMessage(FromView(kQuizBoxTitle), FromView(kQuizOverText), MistakesText());
+            QString text = FromView(kQuizOverText);
+            // After a practice: what is left to practise.
+            if (run_.IsPractice())
+                if (const QString due = keeper_->StillDueSentence(
+                        run_.GodsMax(), [this](int quizType) { return QuizCaption(quizType); });
+                    !due.isEmpty())
+                    text += QLatin1Char(' ') + due;
+            ShowMessage(FromView(kQuizBoxTitle), text, MistakesText());
             ShowRunState();
         } else {
             ShowRunState();
@@ -626,8 +621,27 @@ void TfMythora::ShowRunState() {
 // Usable between quizzes, once anything is recorded.
 void TfMythora::ShowProgressCommand() {
     const Phase phase = run_.State();
-    ui->mQuizProgress->setEnabled(bAnswersRecorded && phase != Phase::AwaitingAnswer &&
-                                  phase != Phase::Answered);
+    ui->mQuizProgress->setEnabled(keeper_ && keeper_->HasAnswers() &&
+                                  phase != Phase::AwaitingAnswer && phase != Phase::Answered);
+    ShowPractiseCommand();
+}
+
+// Usable between quizzes whenever a card is due or new; its caption counts the due cards over
+// every quiz type, and says no number it does not know. Worked out only between quizzes, where
+// the player can use it.
+void TfMythora::ShowPractiseCommand() {
+    const Phase phase = run_.State();
+    if (phase == Phase::AwaitingAnswer || phase == Phase::Answered) {
+        ui->mQuizPractise->setEnabled(false);
+        return;
+    }
+    const auto counts = keeper_ ? keeper_->Counts(run_.GodsMax()) : std::nullopt;
+    int due = 0;
+    for (const StateCounts& type : counts.value_or(std::array<StateCounts, 7>{}))
+        due += type.due;
+    ui->mQuizPractise->setText(counts ? QStringLiteral("Practise (%1 due)").arg(due)
+                                      : QStringLiteral("Practise"));
+    ui->mQuizPractise->setEnabled(counts && PractiseType(*counts).has_value());
 }
 
 ::GivenAnswer TfMythora::ReadAnswer() const {
@@ -670,72 +684,4 @@ void TfMythora::SetVerdict(const QString& text, const QColor& background, const 
     colours.setColor(QPalette::Base, background);
     colours.setColor(QPalette::Text, colour);
     ui->edEval->setPalette(colours);
-}
-
-// Once in a window's life: the record module is loaded, and what stands at the record's place
-// is looked at; a file that is not a record of ours is told about as it is moved aside. A record
-// that cannot be opened is looked at again at the next answer.
-void TfMythora::OpenRecord() {
-    if (!store_) {
-        if (bNotRecordedTold)
-            return;
-        if (recordPath_.isEmpty())
-            recordPath_ = StandardRecordPath();
-        QString error;
-        RecordModule* module = LoadRecordModule(&error);
-        if (!module) {
-            TellNotRecorded(error);
-            return;
-        }
-        store_ = module->MakeRecord(recordPath_);
-    }
-    if (store_->Opened())
-        return;
-    const OpenReport report = store_->Open();
-    if (report.setAside)
-        ShowMessage(isVisible() ? this : nullptr,
-                    {QString::fromLatin1(kProgressTitle), SetAsideText(*report.setAside),
-                     QMessageBox::Warning, QString()});
-    if (report.error)
-        TellNotRecorded(*report.error);
-    bAnswersRecorded = store_->HasAnswers();
-    ShowRunState();
-}
-
-// Every judged answer, each its own transaction; a fault is told once and the quiz goes on.
-void TfMythora::RecordAnswer() {
-    OpenRecord();
-    // Told already: why it could not be opened, or what stands in its way.
-    if (!store_ || !store_->Opened() || store_->Blocked())
-        return;
-    const TGod& god = run_.Gods()[static_cast<std::size_t>(run_.God())];
-    const auto error =
-        store_->Record({QDateTime::currentDateTimeUtc(), Number(run_.Type()), Shown(god.GreekName),
-                        Shown(god.RomanName), run_.LastRight(), iQuizzesStarted});
-    if (error)
-        TellNotRecorded(*error);
-    else
-        bAnswersRecorded = true;
-    ShowProgressCommand();
-}
-
-void TfMythora::TellNotRecorded(const QString& reason) {
-    if (bNotRecordedTold)
-        return;
-    bNotRecordedTold = true;
-    ShowMessage(isVisible() ? this : nullptr,
-                {QString::fromLatin1(kProgressTitle), NotRecordedText(recordPath_, reason),
-                 QMessageBox::Warning, QString()});
-}
-
-// The record knows a god by its names as the player reads them, so that one god's answers
-// follow it into another catalogue that names it alike.
-std::vector<int> TfMythora::DrawWeights() {
-    OpenRecord();
-    if (!store_)
-        return {};
-    if (aRecordNames.empty())
-        for (const TGod& god : run_.Gods())
-            aRecordNames.emplace_back(Shown(god.GreekName), Shown(god.RomanName));
-    return store_->Weights(Number(run_.Type()), aRecordNames);
 }

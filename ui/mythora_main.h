@@ -11,10 +11,11 @@
 // help window (TfHelp), and Gods at a glance a table of the run's catalogue to study between
 // quizzes (TfGlance), made the first time it is asked for.
 // The window is made only on a catalogue that has been loaded and found usable
-// (open_main_window.h). Every judged answer goes into the player's record (store/), which the
-// window opens once it has painted itself (or at the first answer, if that comes first); "Your
-// progress" shows the record (TfProgress), and "Weakest gods first", an option the window
-// remembers between runs, hands the run the record's weights for its draw.
+// (open_main_window.h). What lives across quizzes, the player's record and the memory of every
+// card worked out from it, sits beside the window in TRecordKeeper (record_keeper.h), which the
+// window opens once it has painted itself: the window hands it every judged answer and asks it
+// for "Your progress" (TfProgress), for the gods that Practise asks and its count, and for the
+// weights that "Weakest gods first", an option the window remembers between runs, hands the run.
 
 #include "catalogue_text.h"
 #include "message_box.h"
@@ -34,13 +35,12 @@
 class QAction;
 class QCheckBox;
 class QColor;
-class ProgressRecord;
 class QSettings;
-class RecordModule;
 class SpokenNotices;
 class TAnswerGrid;
 class TfGlance;
 class TfHelp;
+class TRecordKeeper;
 struct CatalogueLoad;
 
 namespace Ui {
@@ -94,12 +94,9 @@ class TfMythora : public QMainWindow {
     void SetVerdict(const QString& text, const QColor& background, const QColor& colour);
     QString Shown(std::string_view bytes) const;
     void LoadOptions();
-    void OpenRecord();
     void ShowProgressCommand();
+    void ShowPractiseCommand();
     QString QuizCaption(int quizType) const;
-    void RecordAnswer();
-    void TellNotRecorded(const QString& reason);
-    std::vector<int> DrawWeights();
 
     void mQuizSexClick();
     void mQuizCounterpartClick();
@@ -109,6 +106,7 @@ class TfMythora : public QMainWindow {
     void mQuizSymbols1Click();
     void mQuizSymbols2Click();
     void mQuizRepeatClick();
+    void mQuizPractiseClick();
     void mQuizProgressClick();
     void mQuizExitClick();
     void mOptionsNamesGreekClick();
@@ -136,17 +134,10 @@ class TfMythora : public QMainWindow {
     std::unique_ptr<TfHelp> fHelp;
     // Null until first asked for; then kept, hidden when closed, for as long as the window.
     std::unique_ptr<TfGlance> fGlance;
-    // Made by the record module once it is loaded: null before, and when it cannot be.
-    std::unique_ptr<ProgressRecord> store_;
-    QString recordPath_; // empty until the record is opened, for the standard place
+    // A child of the window.
+    TRecordKeeper* keeper_ = nullptr;
     // Read by LoadOptions; written back when the event loop comes round to it, and when the
     // window goes: a file forced to the disk at every click of an option would hold it up.
     QString settingsPath_;
     std::unique_ptr<QSettings> settings_;
-    // The record's gods as it knows them, by catalogue index: Greek and Roman name as shown.
-    std::vector<std::pair<QString, QString>> aRecordNames;
-    int iQuizzesStarted = 0;
-    bool bAnswersRecorded = false;
-    // A record that cannot be written is told once in a run.
-    bool bNotRecordedTold = false;
 };

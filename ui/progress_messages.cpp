@@ -53,3 +53,20 @@ QString NotRecordedText(const QString& path, const QString& reason) {
                           "without recording them.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
+
+QString ReadOnlyText(const QString& path, const QString& reason) {
+    return QStringLiteral("Your answers cannot be recorded: %1 can be read, but %2.\n\nYour "
+                          "progress and Weakest gods first use what is recorded there, and "
+                          "nothing in it is changed or lost. The answers of this run are not "
+                          "recorded.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString UnreadableText(const QString& reason, bool busy) {
+    const QString why =
+        busy ? QStringLiteral("another program is using the record (%1)").arg(reason) : reason;
+    return QStringLiteral("Your progress cannot be read just now: %1.\n\nNothing recorded is "
+                          "lost. Until it can be read, Weakest gods first draws as if nothing "
+                          "were recorded, and Practise waits.")
+        .arg(why);
+}

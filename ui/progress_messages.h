@@ -12,3 +12,8 @@ inline constexpr char kProgressTitle[] = "Your progress";
 QString SetAsideText(const SetAside& aside);
 // That answers are not being recorded, and that the quiz goes on.
 QString NotRecordedText(const QString& path, const QString& reason);
+// That the record can be read but not written, and what that means for the run.
+QString ReadOnlyText(const QString& path, const QString& reason);
+// That the record cannot be read now (busy: another program holds it), and that nothing is
+// lost.
+QString UnreadableText(const QString& reason, bool busy);

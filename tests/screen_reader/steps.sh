@@ -158,11 +158,15 @@ hears_sex_verdict() {
     fi
 }
 
-# The menu passes over a disabled item, so from the last quiz type Down reaches Your progress
-# (there is a record by then) and Up comes back, and Orca never names Repeat mistakes.
+# Practise, read with its count of due cards: usable whenever a card is due or new, which some
+# always are in these runs.
+practise_item='^Practise \([0-9]+ due\)\.?$'
+
+# The menu passes over a disabled item, so from the last quiz type Down reaches Practise (the
+# record is open by then) and Up comes back, and Orca never names Repeat mistakes.
 hears_repeat_skipped() {
-    press "Down: Your progress, Repeat mistakes passed over" Down
-    hears '^Your progress\.?$'
+    press "Down: Practise, Repeat mistakes passed over" Down
+    hears "$practise_item"
     expect "Repeat mistakes is not named" test "$(heard_now | grep -c 'Repeat mistakes')" -eq 0
     press "Up: back over Repeat mistakes" Up
     hears '^Gods and their symbols \(II\)'
@@ -657,8 +661,10 @@ press "Escape: close it" Escape
 hears '^Greek and Roman gods frame'
 
 # --- Your progress: what the quizzes above left in the record ---------------------------------
-# The item after Repeat mistakes, which is unavailable now and passed over.
+# The item after Practise; Repeat mistakes, unavailable now, is passed over.
 choose_quiz 7
+press "Down: Practise" Down
+hears "$practise_item"
 press "Down: Your progress" Down
 hears '^Your progress\.?$'
 press "Return: open it" Return
