@@ -35,15 +35,19 @@ class ProgressStore final : public ProgressRecord {
   private:
     enum class State { NotOpened, Absent, Ready, Blocked };
     struct Check;
+    // Why something could not be done, and whether it may succeed a moment later.
+    struct Failure;
 
     Check Examine();
     bool Connect(QString* error);
     void Disconnect();
     Check CheckRecord();
-    std::optional<QString> CreateRecord();
-    std::optional<QString> Prepare();
+    std::optional<Check> CheckHeader() const;
+    std::optional<Failure> CreateRecord();
+    std::optional<Failure> Prepare();
     SetAside MoveAside(RecordFault fault, const QString& reason);
-    std::optional<QString> Insert(const AnsweredQuestion& answer);
+    std::optional<Failure> TryRecord(const AnsweredQuestion& answer);
+    std::optional<Failure> Insert(const AnsweredQuestion& answer);
 
     QString path_;
     QString connection_;
