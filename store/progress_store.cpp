@@ -14,10 +14,6 @@
 
 namespace {
 
-// Long enough for another window's transaction, which takes a millisecond or so, and short
-// enough that a record locked by something else for good does not freeze the quiz for long.
-constexpr int kBusyTimeoutMs = 3000;
-
 const QByteArray kSqliteMagic("SQLite format 3\0", 16);
 constexpr int kSqliteHeaderSize = 100;
 // SQLite's primary result codes for a file that is not what it should be.
@@ -35,7 +31,7 @@ const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
 // forced to the disk: a killed program loses nothing committed (the system still writes it), a
 // power cut may lose the last answers but leaves a record that opens, and an answer costs some
 // 0.05 ms instead of the 16 to 19 ms of a rollback journal's forced writes on this machine. Two
-// windows read and write the log at once, waiting for each other at most kBusyTimeoutMs.
+// windows read and write the log at once, waiting for each other at most the busy timeout.
 // (The mode is written into the file; the commits' strength is set per connection.)
 const char* const kJournalMode = "PRAGMA journal_mode=WAL";
 const char* const kCommitStrength = "PRAGMA synchronous=NORMAL";
@@ -137,8 +133,8 @@ struct ProgressStore::Failure {
     static Failure Of(const QSqlError& error) { return {Words(error), Passing(error)}; }
 };
 
-ProgressStore::ProgressStore(QString path)
-    : path_(std::move(path)),
+ProgressStore::ProgressStore(QString path, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs),
       // The address too: the program's record module and a test may each hold a copy of this
       // code, and of its count, in one process.
       connection_(QStringLiteral("mythora-progress-%1-%2")
@@ -285,7 +281,7 @@ bool ProgressStore::Connect(QString* error) {
         return false;
     }
     db_.setDatabaseName(path_);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_));
     if (!db_.open()) {
         *error = Words(db_.lastError());
         return false;

@@ -13,9 +13,13 @@
 class ProgressStore final : public ProgressRecord {
   public:
     static constexpr int kSchemaVersion = 1;
+    // Long enough for another window's transaction, which takes a millisecond or so, and short
+    // enough that a record locked by something else for good does not freeze the quiz for long.
+    static constexpr int kBusyTimeoutMs = 3000;
 
-    // The record in the file at path; nothing is touched before Open.
-    explicit ProgressStore(QString path);
+    // The record in the file at path; nothing is touched before Open. Another program's hold on
+    // the file is waited out for busyTimeoutMs at a time.
+    explicit ProgressStore(QString path, int busyTimeoutMs = kBusyTimeoutMs);
     ~ProgressStore() override;
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
@@ -50,6 +54,7 @@ class ProgressStore final : public ProgressRecord {
     std::optional<Failure> Insert(const AnsweredQuestion& answer);
 
     QString path_;
+    int busyTimeoutMs_;
     QString connection_;
     QSqlDatabase db_;
     State state_ = State::NotOpened;
