@@ -15,16 +15,12 @@
 
 namespace {
 
-// Long enough for another window's transaction, which takes a millisecond or so, and short
-// enough that a record locked by something else for good does not freeze the quiz for long.
-constexpr int kBusyTimeoutMs = 3000;
-
 const QByteArray kSqliteMagic("SQLite format 3\0", 16);
 constexpr int kSqliteHeaderSize = 100;
 // SQLite's primary result codes for a file that is not what it should be.
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
-// And for one that another program holds beyond the wait.
+// And for one that another connection holds just now.
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 
@@ -36,7 +32,7 @@ const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
 // forced to the disk: a killed program loses nothing committed (the system still writes it), a
 // power cut may lose the last answers but leaves a record that opens, and an answer costs some
 // 0.05 ms instead of the 16 to 19 ms of a rollback journal's forced writes on this machine. Two
-// windows read and write the log at once, waiting for each other at most kBusyTimeoutMs.
+// windows read and write the log at once, waiting for each other at most the busy timeout.
 // (The mode is written into the file; the commits' strength is set per connection.)
 const char* const kJournalMode = "PRAGMA journal_mode=WAL";
 const char* const kCommitStrength = "PRAGMA synchronous=NORMAL";
@@ -67,6 +63,13 @@ int Code(const QSqlError& error) {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok ? code & 0xff : -1;
+}
+
+// Another program's transaction that outlasted the busy timeout: the same work may well succeed
+// a moment later.
+bool Passing(const QSqlError& error) {
+    const int code = Code(error);
+    return code == kSqliteBusy || code == kSqliteLocked;
 }
 
 QString Words(const QSqlError& error) {
@@ -113,19 +116,26 @@ struct ProgressStore::Check {
     enum class Kind { Ours, Empty, Fault, Error } kind = Kind::Error;
     RecordFault fault = RecordFault::NotADatabase;
     QString reason;
-    bool busy = false;
+    bool passing = false; // busy or locked: may pass
 
-    static Check Of(Kind kind) { return {kind, RecordFault::NotADatabase, {}}; }
+    static Check Of(Kind kind) { return {kind, RecordFault::NotADatabase, {}, false}; }
     static Check Faulty(RecordFault fault, QString reason = {}) {
-        return {Kind::Fault, fault, std::move(reason)};
+        return {Kind::Fault, fault, std::move(reason), false};
     }
-    static Check Failed(QString reason, bool busy = false) {
-        return {Kind::Error, RecordFault::NotADatabase, std::move(reason), busy};
+    static Check Failed(QString reason, bool passing = false) {
+        return {Kind::Error, RecordFault::NotADatabase, std::move(reason), passing};
     }
 };
 
-ProgressStore::ProgressStore(QString path)
-    : path_(std::move(path)),
+struct ProgressStore::Failure {
+    QString words;
+    bool passing = false;
+
+    static Failure Of(const QSqlError& error) { return {Words(error), Passing(error)}; }
+};
+
+ProgressStore::ProgressStore(QString path, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs),
       // The address too: the program's record module and a test may each hold a copy of this
       // code, and of its count, in one process.
       connection_(QStringLiteral("mythora-progress-%1-%2")
@@ -153,9 +163,9 @@ OpenReport ProgressStore::Open() {
             readOnlyReason_ = *unwritable;
             return {{}, {}, false, unwritable};
         }
-        if (auto error = Prepare()) {
+        if (auto failure = Prepare()) {
             Disconnect();
-            return {{}, error, false, {}};
+            return {{}, failure->words, failure->passing, {}};
         }
         state_ = State::Ready;
         return {};
@@ -168,7 +178,7 @@ OpenReport ProgressStore::Open() {
         // Neither ours nor someone else's for all we know (locked, or a folder that lets us
         // read but not keep SQLite's shared memory): left alone, and looked at again next time.
         Disconnect();
-        return {{}, check.reason, check.busy, {}};
+        return {{}, check.reason, check.passing, {}};
     case Check::Kind::Fault:
         break;
     }
@@ -198,27 +208,50 @@ ProgressStore::Check ProgressStore::Examine(bool readOnly) {
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
         return Check::Faulty(RecordFault::Unreadable, file.errorString());
-    const QByteArray head = file.read(kSqliteHeaderSize);
     file.close();
+    if (auto header = CheckHeader())
+        return *header;
+    QString error;
+    const auto look = [&](int mode) {
+        if (!Connect(&error, mode))
+            return Check::Failed(error);
+        QSqlQuery query(db_);
+        if (!query.exec(QStringLiteral("BEGIN")))
+            return Check::Failed(Words(query.lastError()));
+        Check check = CheckRecord();
+        query.exec(QStringLiteral("ROLLBACK"));
+        return check;
+    };
+    Check check = look(readOnly ? 1 : 0);
+    // A record in a folder that cannot be written cannot have SQLite's working files made
+    // beside it: read as a file that nobody changes, which it is.
+    if (readOnly && check.kind == Check::Kind::Error && !check.passing)
+        check = look(2);
+    return check;
+}
+
+// What the file's first bytes say, before SQLite touches a file that is no database of any kind
+// (it would take the journals beside it for its own). Read before connecting: closing a file
+// ends every lock this process holds on it, SQLite's included. SQLite writes a new file's first
+// page at once, so a record being made shows nothing here or its whole header.
+std::optional<ProgressStore::Check> ProgressStore::CheckHeader() const {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray head = file.read(kSqliteHeaderSize);
     // SQLite takes an empty file for an empty database, and so do we.
     if (!head.isEmpty() && !head.startsWith(kSqliteMagic))
         return Check::Faulty(RecordFault::NotADatabase);
     if (!head.isEmpty() && head.size() < kSqliteHeaderSize)
         return Check::Faulty(RecordFault::Damaged, QStringLiteral("the file ends in its header"));
-    QString error;
-    if (!Connect(&error, readOnly ? 1 : 0))
-        return Check::Failed(error);
-    Check check = CheckRecord();
-    // A record in a folder that cannot be written cannot have SQLite's working files made
-    // beside it: read as a file that nobody changes, which it is.
-    if (readOnly && check.kind == Check::Kind::Error && !check.busy) {
-        if (!Connect(&error, 2))
-            return Check::Failed(error);
-        check = CheckRecord();
-    }
-    return check;
+    return std::nullopt;
 }
 
+// Inside a transaction of the caller's: every look sees the file as one moment left it. Another
+// program that makes the record commits its tables and its version at once, so a record half
+// made (tables without a version, a version without tables) is never seen; looks taken one by
+// one could see the version from before its commit and the tables from after, and take a record
+// being made for another program's.
 ProgressStore::Check ProgressStore::CheckRecord() {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
@@ -233,7 +266,7 @@ ProgressStore::Check ProgressStore::CheckRecord() {
         case kSqliteLocked:
             return Check::Failed(Words(error), true);
         default:
-            return Check::Failed(Words(error));
+            return Check::Failed(Words(error), Passing(error));
         }
     };
     if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next())
@@ -277,7 +310,7 @@ bool ProgressStore::Connect(QString* error, int readOnly) {
         *error = QStringLiteral("Qt's SQLite driver is not installed");
         return false;
     }
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_);
     if (readOnly == 0) {
         db_.setDatabaseName(path_);
     } else {
@@ -304,7 +337,7 @@ void ProgressStore::Disconnect() {
     QSqlDatabase::removeDatabase(connection_);
 }
 
-std::optional<QString> ProgressStore::Prepare() {
+std::optional<ProgressStore::Failure> ProgressStore::Prepare() {
     QSqlQuery query(db_);
     // A record that cannot be written keeps the journal it has.
     query.exec(QString::fromLatin1(kJournalMode));
@@ -316,70 +349,81 @@ std::optional<QString> ProgressStore::Prepare() {
     if (!insertAnswer_->prepare(QStringLiteral(
             "INSERT INTO answers (quiz_id, answered, quiz_type, greek_name, roman_name, correct) "
             "VALUES (?, ?, ?, ?, ?, ?)")))
-        return Words(insertAnswer_->lastError());
+        return Failure::Of(insertAnswer_->lastError());
     // A quiz row comes with its first answer, in one transaction, so that no quiz is counted
     // without an answer. Every later answer writes it again if it has gone: another window
     // may have forgotten the record meanwhile. Its ids are never used twice (AUTOINCREMENT), so
     // a quiz that goes on after that cannot take another quiz's row.
     if (!insertQuiz_->prepare(QStringLiteral(
             "INSERT OR IGNORE INTO quizzes (id, started, quiz_type) VALUES (?, ?, ?)")))
-        return Words(insertQuiz_->lastError());
+        return Failure::Of(insertQuiz_->lastError());
     return std::nullopt;
 }
 
-std::optional<QString> ProgressStore::CreateRecord() {
+std::optional<ProgressStore::Failure> ProgressStore::CreateRecord() {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+        return Failure{
+            QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder))};
     // Said in plain words before SQLite says it in its own.
     if (!QFileInfo(folder).isWritable())
-        return QStringLiteral("its folder %1 cannot be written")
-            .arg(QDir::toNativeSeparators(folder));
+        return Failure{QStringLiteral("its folder %1 cannot be written")
+                           .arg(QDir::toNativeSeparators(folder))};
+    // Something that is not a record of ours took its place since the first look: examined
+    // properly, and set aside if need be, by the next Open.
+    const auto changed = [&](const Check& check) {
+        state_ = State::NotOpened;
+        return Failure{check.reason.isEmpty() ? QStringLiteral("%1 changed while it was being made")
+                                                    .arg(QDir::toNativeSeparators(path_))
+                                              : check.reason};
+    };
+    if (auto header = CheckHeader())
+        return changed(*header);
     QString error;
     if (!Connect(&error))
-        return error;
-    // Another window may have made the record since the first look, and may be making it now:
-    // the tables are made only in a file that is still empty inside the write lock.
-    Check check = CheckRecord();
-    if (check.kind == Check::Kind::Empty) {
-        QSqlQuery query(db_);
-        query.exec(QString::fromLatin1(kJournalMode));
-        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-            error = Words(query.lastError());
-            Disconnect();
-            return error;
-        }
-        bool made = false;
-        if (query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next() &&
-            query.value(0).toInt() == 0) {
-            made = std::all_of(std::begin(kSchema), std::end(kSchema), [&](const char* statement) {
-                return query.exec(QString::fromLatin1(statement));
-            });
-            made =
-                made && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
-            if (!made)
-                error = Words(query.lastError());
-        }
-        if (!made || !query.exec(QStringLiteral("COMMIT"))) {
-            if (made)
-                error = Words(query.lastError());
-            query.exec(QStringLiteral("ROLLBACK"));
-        }
-        if (!error.isEmpty()) {
-            Disconnect();
-            return error;
-        }
-        check = CheckRecord();
-    }
-    if (check.kind != Check::Kind::Ours) {
-        // Examined properly, and set aside if need be, by the next Open.
+        return Failure{error};
+    QSqlQuery query(db_);
+    // The journal cannot change inside a transaction. Several programs may ask for it at once;
+    // one that cannot have it now gets it from Prepare.
+    query.exec(QString::fromLatin1(kJournalMode));
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        const Failure failure = Failure::Of(query.lastError());
         Disconnect();
-        state_ = State::NotOpened;
-        return check.reason.isEmpty() ? QStringLiteral("%1 changed while it was being made")
-                                            .arg(QDir::toNativeSeparators(path_))
-                                      : check.reason;
+        return failure;
     }
-    return Prepare();
+    // Inside the write lock no other program makes or changes the record: the tables are made
+    // in a file that is still empty, and a record that another program made since the first
+    // look is taken as it is.
+    const Check check = CheckRecord();
+    std::optional<Failure> failure;
+    switch (check.kind) {
+    case Check::Kind::Empty:
+        if (!std::all_of(std::begin(kSchema), std::end(kSchema),
+                         [&](const char* statement) {
+                             return query.exec(QString::fromLatin1(statement));
+                         }) ||
+            !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
+            failure = Failure::Of(query.lastError());
+        break;
+    case Check::Kind::Ours:
+        break;
+    case Check::Kind::Error:
+        failure = Failure{check.reason, check.passing};
+        break;
+    case Check::Kind::Fault:
+        failure = changed(check);
+        break;
+    }
+    if (!failure && !query.exec(QStringLiteral("COMMIT")))
+        failure = Failure::Of(query.lastError());
+    if (failure) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        Disconnect();
+        return failure;
+    }
+    if ((failure = Prepare()))
+        Disconnect();
+    return failure;
 }
 
 SetAside ProgressStore::MoveAside(RecordFault fault, const QString& reason) {
@@ -416,23 +460,35 @@ std::optional<QString> ProgressStore::Record(const AnsweredQuestion& answer) {
     case State::Blocked:
         return QStringLiteral("%1 stands where the record belongs")
             .arg(QDir::toNativeSeparators(path_));
-    case State::Absent:
-        if (auto error = CreateRecord())
-            return error;
-        state_ = State::Ready;
-        break;
     case State::ReadOnly:
         return QStringLiteral("the record can only be read: %1").arg(readOnlyReason_);
+    case State::Absent:
     case State::Ready:
         break;
+    }
+    std::optional<Failure> failure = TryRecord(answer);
+    // Once more after another program held the record past the busy timeout; whatever happens,
+    // the next answer is tried again.
+    if (failure && failure->passing && state_ != State::NotOpened)
+        failure = TryRecord(answer);
+    if (failure)
+        return failure->words;
+    return std::nullopt;
+}
+
+std::optional<ProgressStore::Failure> ProgressStore::TryRecord(const AnsweredQuestion& answer) {
+    if (state_ == State::Absent) {
+        if (auto failure = CreateRecord())
+            return failure;
+        state_ = State::Ready;
     }
     return Insert(answer);
 }
 
-std::optional<QString> ProgressStore::Insert(const AnsweredQuestion& answer) {
+std::optional<ProgressStore::Failure> ProgressStore::Insert(const AnsweredQuestion& answer) {
     QSqlQuery transaction(db_);
     if (!transaction.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return Words(transaction.lastError());
+        return Failure::Of(transaction.lastError());
     const QString when = Stamp(answer.when);
     const bool sameQuiz = lastQuiz_ && lastQuiz_->first == answer.quiz;
     insertQuiz_->bindValue(0, sameQuiz ? QVariant(lastQuiz_->second) : QVariant());
@@ -440,7 +496,9 @@ std::optional<QString> ProgressStore::Insert(const AnsweredQuestion& answer) {
     insertQuiz_->bindValue(2, answer.quizType);
     bool ok = insertQuiz_->exec();
     const qint64 quizId = sameQuiz ? lastQuiz_->second : insertQuiz_->lastInsertId().toLongLong();
-    QString error = ok ? QString() : Words(insertQuiz_->lastError());
+    std::optional<Failure> failure;
+    if (!ok)
+        failure = Failure::Of(insertQuiz_->lastError());
     if (ok) {
         insertAnswer_->bindValue(0, quizId);
         insertAnswer_->bindValue(1, when);
@@ -450,15 +508,15 @@ std::optional<QString> ProgressStore::Insert(const AnsweredQuestion& answer) {
         insertAnswer_->bindValue(5, answer.right ? 1 : 0);
         ok = insertAnswer_->exec();
         if (!ok)
-            error = Words(insertAnswer_->lastError());
+            failure = Failure::Of(insertAnswer_->lastError());
     }
     if (ok && !transaction.exec(QStringLiteral("COMMIT"))) {
         ok = false;
-        error = Words(transaction.lastError());
+        failure = Failure::Of(transaction.lastError());
     }
     if (!ok) {
         transaction.exec(QStringLiteral("ROLLBACK"));
-        return error;
+        return failure;
     }
     lastQuiz_ = {answer.quiz, quizId};
     return std::nullopt;

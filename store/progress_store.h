@@ -13,9 +13,13 @@
 class ProgressStore final : public ProgressRecord {
   public:
     static constexpr int kSchemaVersion = 1;
+    // Long enough for another window's transaction, which takes a millisecond or so, and short
+    // enough that a record locked by something else for good does not freeze the quiz for long.
+    static constexpr int kBusyTimeoutMs = 3000;
 
-    // The record in the file at path; nothing is touched before Open.
-    explicit ProgressStore(QString path);
+    // The record in the file at path; nothing is touched before Open. Another program's hold on
+    // the file is waited out for busyTimeoutMs at a time.
+    explicit ProgressStore(QString path, int busyTimeoutMs = kBusyTimeoutMs);
     ~ProgressStore() override;
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
@@ -38,6 +42,8 @@ class ProgressStore final : public ProgressRecord {
     // Ready or ReadOnly: there is a record to read.
     bool Readable() const { return state_ == State::Ready || state_ == State::ReadOnly; }
     struct Check;
+    // Why something could not be done, and whether it may succeed a moment later.
+    struct Failure;
 
     Check Examine(bool readOnly);
     std::optional<QString> WhyUnwritable() const;
@@ -47,12 +53,15 @@ class ProgressStore final : public ProgressRecord {
     bool Connect(QString* error, int readOnly = 0);
     void Disconnect();
     Check CheckRecord();
-    std::optional<QString> CreateRecord();
-    std::optional<QString> Prepare();
+    std::optional<Check> CheckHeader() const;
+    std::optional<Failure> CreateRecord();
+    std::optional<Failure> Prepare();
     SetAside MoveAside(RecordFault fault, const QString& reason);
-    std::optional<QString> Insert(const AnsweredQuestion& answer);
+    std::optional<Failure> TryRecord(const AnsweredQuestion& answer);
+    std::optional<Failure> Insert(const AnsweredQuestion& answer);
 
     QString path_;
+    int busyTimeoutMs_;
     QString connection_;
     QSqlDatabase db_;
     State state_ = State::NotOpened;

@@ -157,6 +157,14 @@ QString BoxesProblem(WindowFixture& f) {
         for (int j = i + 1; j <= 6; ++j)
             if (g.intersects(u.Box(j)->geometry()))
                 problems << QStringLiteral("boxes %1 and %2 overlap").arg(i).arg(j);
+        // Columns moved apart keep the form's margin between them, so that two captions never
+        // read as one.
+        if (i % 3 != 0) {
+            const int gap = u.Box(i + 1)->x() - (g.x() + g.width());
+            if (gap < DesignToLogical(10))
+                problems
+                    << QStringLiteral("boxes %1 and %2 are %3 apart").arg(i).arg(i + 1).arg(gap);
+        }
         for (QWidget* other : {static_cast<QWidget*>(u.sgEval), static_cast<QWidget*>(u.edEval),
                                static_cast<QWidget*>(u.btAction), static_cast<QWidget*>(u.btCancel),
                                static_cast<QWidget*>(u.Label1)})

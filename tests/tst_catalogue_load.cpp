@@ -329,6 +329,13 @@ void TestCatalogueLoad::sharedTruths_data() {
     row("CR LF and CR line ends, no end on the last line",
         "symbol\towl\tZeus\r\nsymbol\teagle\tAthena\rrealm\tgod of sky\tAthena", {},
         {symbol("Zeus", "owl"), symbol("Athena", "eagle"), realm("Athena", "god of sky")});
+    // A problem names its line as an editor counts them: a CR LF is one line end.
+    row("a problem after CR LF line ends", "symbol\towl\tZeus\r\n\r\n# note\r\nsymbol\towl\r\n",
+        {problem(4, "the line has 2" + kFieldsReason)}, {symbol("Zeus", "owl")});
+    row("a problem after CR line ends", "\rsymbol\towl\tZeus\rsymbol\towl\r",
+        {problem(3, "the line has 2" + kFieldsReason)}, {symbol("Zeus", "owl")});
+    row("a problem after an LF CR pair, which is two line ends", "\n\rsymbol\towl\n",
+        {problem(3, "the line has 2" + kFieldsReason)});
     row("a Ctrl-Z ends the data", "symbol\towl\tZeus\n\x1a broken\n", {}, {symbol("Zeus", "owl")});
     row("a byte-order mark before the first line", "\xef\xbb\xbfsymbol\towl\tZeus\n", {},
         {symbol("Zeus", "owl")});

@@ -50,6 +50,7 @@ class TestCommandLine : public QObject {
     void initTestCase();
     void program_data();
     void program();
+    void qtOptionsOpenTheWindow();
     void windowReadsTheNamedCatalogue_data();
     void windowReadsTheNamedCatalogue();
 
@@ -108,6 +109,7 @@ void TestCommandLine::initTestCase() {
     Write(dir_.filePath("true.shared.tsv"), "symbol\tthing 2\tGreek3, Greek4\n");
     Write(dir_.filePath("unread.txt"), fixture::Catalogue({}));
     QVERIFY(QDir(dir_.path()).mkpath("unread.shared.tsv"));
+    Write(dir_.filePath("dark.qss"), "QWidget { background: #202020; color: #e0e0e0; }\n");
 }
 
 void TestCommandLine::program_data() {
@@ -129,9 +131,62 @@ void TestCommandLine::program_data() {
                             << QStringList{"Usage: ", " [options] [catalogue]", "--check",
                                            "--version", "instead of gods.txt"}
                             << QStringList{};
-    QTest::addRow("--help-all lists Qt's window options")
+    QTest::addRow("-h") << QStringList{"-h"} << "" << false << 0
+                        << QStringList{"Usage: ", " [options] [catalogue]"} << QStringList{};
+    QTest::addRow("--help-all lists Qt's window options, without a display")
+        << QStringList{"--help-all"} << "" << false << 0
+        << QStringList{"--check", "--platform <platformName", "--qwindowtitle <title>", "--reverse"}
+        << QStringList{};
+    QTest::addRow("--help-all with a display")
         << QStringList{"--help-all"} << "" << true << 0
         << QStringList{"--check", "--platform <platformName"} << QStringList{};
+    QTest::addRow("--help-all after Qt's options")
+        << QStringList{"-platform", "xcb", "-reverse", "--help-all"} << "" << false << 0
+        << QStringList{"--platform <platformName"} << QStringList{};
+
+    // Qt's own options, a word after one dash, with the value they take: taken by Qt, never
+    // refused letter by letter. An unknown option of the program's own stops it, and its message
+    // names nothing else.
+    const QString sheet = dir_.filePath("dark.qss");
+    const QStringList qtOptions[] = {
+        {"-stylesheet", sheet},
+        {"-stylesheet=" + sheet},
+        {"--stylesheet", sheet},
+        {"-style", "fusion"},
+        {"-style=fusion"},
+        {"-reverse"},
+        {"-widgetcount"},
+        {"-qwindowgeometry", "300x200+10+10"},
+        {"-qwindowtitle", "Gods"},
+        {"-qwindowicon", "mythora"},
+        {"-platformtheme", "none"},
+        {"-session", "s1"},
+        // The X11 platform's, which another platform leaves in the arguments.
+        {"-display", ":99", "-geometry", "300x200", "-name", "m", "-title", "t"},
+        {"-sync", "-nograb", "-dograb", "-visual", "v"},
+    };
+    for (const QStringList& options : qtOptions) {
+        QTest::addRow("%s with a window", qPrintable(options.join(' ').replace(sheet, "dark.qss")))
+            << options + QStringList{"--bogus"} << "" << true << 1 << QStringList{}
+            << QStringList{"Mythora: Unknown option 'bogus'."};
+        QTest::addRow("%s with --check, without a display",
+                      qPrintable(options.join(' ').replace(sheet, "dark.qss")))
+            << options + QStringList{"--check", "good.txt"} << "" << false << 0 << QStringList{}
+            << QStringList{};
+    }
+    QTest::addRow("-platform chooses the platform without a display")
+        << QStringList{"-platform", "offscreen", "--bogus"} << "" << false << 1 << QStringList{}
+        << QStringList{"Mythora: Unknown option 'bogus'."};
+    QTest::addRow("-platform=offscreen")
+        << QStringList{"-platform=offscreen", "--bogus"} << "" << false << 1 << QStringList{}
+        << QStringList{"Mythora: Unknown option 'bogus'."};
+    QTest::addRow("-version") << QStringList{"-version"} << "" << false << 0
+                              << QStringList{"Mythora 1.0\n"} << QStringList{};
+    QTest::addRow("-check") << QStringList{"-check", "good.txt"} << "" << false << 0
+                            << QStringList{} << QStringList{};
+    QTest::addRow("letters together are no options of the program's")
+        << QStringList{"-hv"} << "" << false << 1 << QStringList{}
+        << QStringList{"Mythora: Unknown option 'hv'."};
 
     QTest::addRow("check a sound catalogue")
         << QStringList{"--check", "good.txt"} << "" << false << 0 << QStringList{} << QStringList{};
@@ -262,6 +317,31 @@ void TestCommandLine::program() {
     for (qsizetype i = 0; i < lines.size(); ++i)
         QVERIFY2(lines[i].startsWith(errLines[i]),
                  qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(lines[i])));
+}
+
+// With Qt's options and a sound catalogue, the window opens and waits for the player as it does
+// without them: the program is still running once it has had time to refuse them.
+void TestCommandLine::qtOptionsOpenTheWindow() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath("data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath("config"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir_.path());
+    program.start(QStringLiteral(MYTHORA_PROGRAM),
+                  {"-stylesheet", dir_.filePath("dark.qss"), "-style", "fusion", "-reverse",
+                   "-qwindowtitle", "Gods", "-qwindowgeometry", "700x500+0+0", "-widgetcount",
+                   "good.txt"});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    const bool ended = program.waitForFinished(3000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY2(!ended, program.readAllStandardError().constData());
 }
 
 void TestCommandLine::windowReadsTheNamedCatalogue_data() {

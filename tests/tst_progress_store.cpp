@@ -14,7 +14,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <thread>
 
 Q_DECLARE_METATYPE(RecordFault)
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -131,6 +134,7 @@ enum class Broken {
     TextWithJournal,
     Foreign,
     ForeignWithOurVersion,
+    ForeignWithOurTables,
     Newer,
     CutShort,
     HeaderCutShort,
@@ -153,8 +157,14 @@ class TestProgressStore : public QObject {
     void brokenRecords_data();
     void brokenRecords();
     void setAsideImpossible();
+    void setAsideNeverReplaces_data();
     void setAsideNeverReplaces();
+    void emptyFileBecomesARecord_data();
     void emptyFileBecomesARecord();
+    void busyRecordIsTriedAgain_data();
+    void busyRecordIsTriedAgain();
+    void figuresWeakestFirst_data();
+    void figuresWeakestFirst();
     void cannotBeWritten_data();
     void cannotBeWritten();
     void fullDisk();
@@ -260,6 +270,8 @@ void TestProgressStore::brokenRecords_data() {
     QTest::addRow("another program's database") << Broken::Foreign << RecordFault::ForeignRecord;
     QTest::addRow("another program's database with our version number")
         << Broken::ForeignWithOurVersion << RecordFault::ForeignRecord;
+    QTest::addRow("another program's quizzes and answers with our version number")
+        << Broken::ForeignWithOurTables << RecordFault::ForeignRecord;
     QTest::addRow("a newer record") << Broken::Newer << RecordFault::NewerRecord;
     QTest::addRow("a record cut short") << Broken::CutShort << RecordFault::Damaged;
     QTest::addRow("a header cut short") << Broken::HeaderCutShort << RecordFault::Damaged;
@@ -296,6 +308,14 @@ void TestProgressStore::brokenRecords() {
         break;
     case Broken::ForeignWithOurVersion:
         Sql(path, {QStringLiteral("CREATE TABLE answers (text TEXT)"),
+                   QStringLiteral("PRAGMA user_version = %1").arg(ProgressStore::kSchemaVersion)});
+        break;
+    case Broken::ForeignWithOurTables:
+        // Our tables' names, and some of our columns, but not all.
+        Sql(path, {QStringLiteral("CREATE TABLE quizzes (id INTEGER PRIMARY KEY, started TEXT, "
+                                  "quiz_type INTEGER)"),
+                   QStringLiteral("CREATE TABLE answers (id INTEGER PRIMARY KEY, quiz_id INTEGER, "
+                                  "question TEXT, reply TEXT)"),
                    QStringLiteral("PRAGMA user_version = %1").arg(ProgressStore::kSchemaVersion)});
         break;
     case Broken::Newer:
@@ -398,42 +418,173 @@ void TestProgressStore::setAsideImpossible() {
              QStringList{QStringLiteral("progress.sqlite")});
 }
 
+void TestProgressStore::setAsideNeverReplaces_data() {
+    QTest::addColumn<QString>("taken"); // what is taken beside each name the move could choose
+    QTest::addRow("the name itself") << "";
+    QTest::addRow("the name's -wal") << "-wal";
+    QTest::addRow("the name's -shm") << "-shm";
+    QTest::addRow("the name's -journal") << "-journal";
+}
+
+// The file goes with its companions, so a name is free only when its companions' names are.
 void TestProgressStore::setAsideNeverReplaces() {
+    QFETCH(QString, taken);
     const QString path = NewPath();
     Write(path, "not a record");
+    const QStringList companions{QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                 QStringLiteral("-journal")};
+    for (const QString& companion : companions)
+        Write(path + companion, "leftover " + companion.toLatin1());
     // Every name the move could choose in the next seconds is taken already.
-    QStringList taken;
+    QStringList names;
     const QDateTime now = QDateTime::currentDateTime();
     for (int second = -1; second <= 3; ++second) {
         const QString name = path + QStringLiteral(".unreadable-") +
                              now.addSecs(second).toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
-        taken << name << name + QStringLiteral("-2-wal");
+        names << name + taken << name + QStringLiteral("-2-wal");
     }
-    for (const QString& name : taken)
+    for (const QString& name : names)
         Write(name, name.toUtf8());
 
     ProgressStore store(path);
     const OpenReport report = store.Open();
     QVERIFY(report.setAside);
-    QVERIFY(!report.setAside->keptAs.isEmpty());
-    QVERIFY(!taken.contains(report.setAside->keptAs));
-    QCOMPARE(Bytes(report.setAside->keptAs), QByteArray("not a record"));
-    for (const QString& name : taken)
+    const SetAside& aside = *report.setAside;
+    QCOMPARE(aside.moveError, QString());
+    QVERIFY(!aside.keptAs.isEmpty());
+    QCOMPARE(Bytes(aside.keptAs), QByteArray("not a record"));
+    for (const QString& companion : companions) {
+        QVERIFY2(!names.contains(aside.keptAs + companion), qPrintable(aside.keptAs + companion));
+        QCOMPARE(Bytes(aside.keptAs + companion), "leftover " + companion.toLatin1());
+        QVERIFY(!Taken(path + companion));
+    }
+    for (const QString& name : names)
         QCOMPARE(Bytes(name), name.toUtf8());
 }
 
-// An empty file is what SQLite leaves when it is stopped before its first write: nothing to
-// keep aside.
+void TestProgressStore::emptyFileBecomesARecord_data() {
+    QTest::addColumn<QString>("before"); // what stands at the record's place when it is opened
+    QTest::addColumn<int>("answers");    // the answers it holds
+    // An empty file is what SQLite leaves when it is stopped before its first write.
+    QTest::addRow("an empty file") << "empty" << 0;
+    // What another program that makes the record leaves before it makes the tables.
+    QTest::addRow("a file with its journal set and no tables") << "journal only" << 0;
+    // Another program made the record after the first look and recorded into it.
+    QTest::addRow("a record made since the first look") << "made since" << 1;
+}
+
+// Nothing to keep aside: the first answer makes or takes the record, and every answer stays.
 void TestProgressStore::emptyFileBecomesARecord() {
+    QFETCH(QString, before);
+    QFETCH(int, answers);
     const QString path = NewPath();
-    Write(path, {});
+    if (before == QLatin1String("empty"))
+        Write(path, {});
+    else if (before == QLatin1String("journal only"))
+        QCOMPARE(Sql(path, {QStringLiteral("PRAGMA journal_mode=WAL")}).toString(),
+                 QStringLiteral("wal"));
     ProgressStore store(path);
     const OpenReport report = store.Open();
     QVERIFY(!report.setAside);
     QCOMPARE(report.error, std::nullopt);
+    if (before == QLatin1String("made since")) {
+        ProgressStore other(path);
+        QVERIFY(!other.Open().error);
+        QCOMPARE(other.Record(Answer(QStringLiteral("Janus"), QStringLiteral("Janus"), 1, true)),
+                 std::nullopt);
+    }
     QCOMPARE(store.Record(Answer(QStringLiteral("Hestia"), QStringLiteral("Vesta"), 1, true)),
              std::nullopt);
-    QCOMPARE(Count(path, QStringLiteral("answers")), 1);
+    QCOMPARE(Count(path, QStringLiteral("answers")), answers + 1);
+    QCOMPARE(QDir(QFileInfo(path).absolutePath())
+                 .entryList({QStringLiteral("*.unreadable-*")}, QDir::AllEntries),
+             QStringList());
+    ProgressStore again(path);
+    QVERIFY(!again.Open().setAside);
+    QVERIFY(again.HasAnswers());
+}
+
+void TestProgressStore::busyRecordIsTriedAgain_data() {
+    QTest::addColumn<bool>("made");   // the record exists before the store opens it
+    QTest::addColumn<double>("held"); // how long another connection holds it, in busy timeouts
+    QTest::addColumn<bool>("recorded");
+    // Past one timeout, within the second try's.
+    QTest::addRow("a record held past one timeout") << true << 1.5 << true;
+    QTest::addRow("a record held past both tries") << true << 5.0 << false;
+    QTest::addRow("a new record held while it is made") << false << 1.5 << true;
+    // Making it waits for the journal and for the write lock, twice over.
+    QTest::addRow("a new record held past every try") << false << 6.0 << false;
+}
+
+// A moment in which another program holds the record costs at most the answer given then: the
+// answer is tried once more before it is given up, and the next one is tried afresh.
+void TestProgressStore::busyRecordIsTriedAgain() {
+    QFETCH(bool, made);
+    QFETCH(double, held);
+    QFETCH(bool, recorded);
+    constexpr int kTimeoutMs = 250;
+    const QString path = NewPath();
+    if (made)
+        MakeRecord(path, 1);
+    ProgressStore store(path, kTimeoutMs);
+    QVERIFY(!store.Open().error);
+
+    std::promise<void> holding;
+    std::thread holder([&, name = QStringLiteral("holder-%1").arg(next_)] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            holding.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(int(held * kTimeoutMs)));
+            query.exec(QStringLiteral("COMMIT"));
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    holding.get_future().wait();
+    const auto first =
+        store.Record(Answer(QStringLiteral("Zeus"), QStringLiteral("Jupiter"), 1, true));
+    holder.join();
+    QCOMPARE(!first, recorded);
+    if (first)
+        QVERIFY2(first->contains(QStringLiteral("locked")), qPrintable(*first));
+    QCOMPARE(store.Record(Answer(QStringLiteral("Hera"), QStringLiteral("Juno"), 1, true)),
+             std::nullopt);
+    QCOMPARE(Count(path, QStringLiteral("answers")), (made ? 1 : 0) + (recorded ? 2 : 1));
+}
+
+void TestProgressStore::figuresWeakestFirst_data() {
+    QTest::addColumn<QStringList>("answers"); // "god right asked", god a letter A..D
+    QTest::addColumn<QString>("order");
+    QTest::addRow("the lower share first") << QStringList{"A 2 3", "B 1 3"} << "BA";
+    QTest::addRow("shares compared exactly, not rounded")
+        << QStringList{"A 333 1000", "B 1 3"} << "AB";
+    QTest::addRow("the same share: the more asked first")
+        << QStringList{"A 1 2", "B 2 4", "C 3 6"} << "CBA";
+    QTest::addRow("the same share, asked as often: by name")
+        << QStringList{"C 1 2", "A 1 2", "B 1 2"} << "ABC";
+    QTest::addRow("never right: the more asked first") << QStringList{"A 0 1", "B 0 3"} << "BA";
+}
+
+// The order the progress window and Weakest gods first read the gods in.
+void TestProgressStore::figuresWeakestFirst() {
+    QFETCH(QStringList, answers);
+    QFETCH(QString, order);
+    ProgressStore store(NewPath());
+    QVERIFY(!store.Open().error);
+    for (const QString& line : answers) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        const int right = fields[1].toInt();
+        for (int i = 0; i < fields[2].toInt(); ++i)
+            QCOMPARE(store.Record(Answer(fields[0], fields[0].toLower(), 1, i < right)),
+                     std::nullopt);
+    }
+    QString seen;
+    for (const GodTally& god : store.Figures(QDate::currentDate(), 56).gods)
+        seen += god.greekName;
+    QCOMPARE(seen, order);
 }
 
 void TestProgressStore::cannotBeWritten_data() {

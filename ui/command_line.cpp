@@ -18,12 +18,55 @@ QCommandLineOption CheckOption() {
                        "catalogue can be used, 1 when not."));
 }
 
+// The options of every Qt Widgets program on Linux, as QGuiApplication, QApplication and the X11
+// platform take them (Qt's documentation of QGuiApplication and QApplication), with whether a
+// value follows. --help-all lists them, from Qt itself.
+struct QtOption {
+    const char* name;
+    bool value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"reverse", false},
+    {"session", true},
+    {"qmljsdebugger", true},
+    {"testability", false},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"display", true},
+    {"geometry", true},
+    {"name", true},
+    {"title", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+    {"fontengine", true},
+    {"dialogs", true},
+};
+
 void SetUp(QCommandLineParser& parser, const QCommandLineOption& check) {
     parser.setApplicationDescription(
         QStringLiteral("A quiz about the gods of ancient Greece and Rome."));
+    // As Qt reads its own: -stylesheet is one option, and so is -h.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(check);
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.value)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
     parser.addPositionalArgument(
         QStringLiteral("catalogue"),
         QStringLiteral("The catalogue of gods to read instead of %1 in the working folder.")
@@ -40,14 +83,17 @@ CommandLine Failure(const QString& error) {
 
 } // namespace
 
-bool MayOpenWindow(const QStringList& arguments) {
+Application ApplicationFor(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption check = CheckOption();
     SetUp(parser, check);
-    // An unknown option may be one of Qt's, so a failed parse still tells what was asked for.
-    parser.parse(arguments);
-    return !parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version")) &&
-           !parser.isSet(check);
+    // A command line that does not parse is told so before anything else, without a display.
+    if (!parser.parse(arguments) || parser.isSet(QStringLiteral("help")) ||
+        parser.isSet(QStringLiteral("version")))
+        return Application::Core;
+    if (parser.isSet(QStringLiteral("help-all")))
+        return Application::Offscreen;
+    return parser.isSet(check) ? Application::Core : Application::Window;
 }
 
 CommandLine ReadCommandLine(const QStringList& arguments) {

@@ -18,14 +18,24 @@ struct CommandLine {
     QString error;
 };
 
-// False when the arguments ask only for help, the version or a check. Those need no display,
-// so the program makes no QApplication for them. Everything else goes through QApplication
-// first, which takes Qt's own options (-platform, -style, ...) out of the arguments.
-bool MayOpenWindow(const QStringList& arguments);
+// The application the program makes before it reads its command line for good.
+enum class Application {
+    // Help, the version or a check: no display is needed, and none is asked for.
+    Core,
+    // --help-all, which lists Qt's own options: only the application that takes them knows
+    // them all. It is made on the offscreen platform, so no display is needed either.
+    Offscreen,
+    // Everything else: QApplication takes Qt's own options (-platform, -style, ...) out of the
+    // arguments before the program reads the rest.
+    Window,
+};
+Application ApplicationFor(const QStringList& arguments);
 
-// Reads the program's arguments (arguments[0] is the program). --help, --version and unknown
-// options are answered the way every Qt program answers them: the text is printed and the
-// process ends here.
+// Reads the program's arguments (arguments[0] is the program). --help, --help-all, --version and
+// unknown options are answered the way every Qt program answers them: the text is printed and
+// the process ends here. Qt's own options are taken as Qt takes them, a word after one dash
+// (-stylesheet, not -s -t -y ...), and passed over where Qt left them in the arguments (those of
+// the X11 platform on another platform, all of them when no window is opened).
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 // Loads the catalogue as the window does at start and writes each problem to out, one a line,

@@ -14,9 +14,22 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (!MayOpenWindow(arguments)) {
+    switch (ApplicationFor(arguments)) {
+    case Application::Core: {
         QCoreApplication app(argc, argv);
         return RunWithoutWindow(ReadCommandLine(app.arguments()), std::cerr);
+    }
+    case Application::Offscreen: {
+        // Made only to list Qt's options; the player's own arguments are read as given.
+        char platform[] = "-platform";
+        char offscreen[] = "offscreen";
+        char* offscreenArgv[] = {argv[0], platform, offscreen, nullptr};
+        int offscreenArgc = 3;
+        QApplication app(offscreenArgc, offscreenArgv);
+        return RunWithoutWindow(ReadCommandLine(arguments), std::cerr);
+    }
+    case Application::Window:
+        break;
     }
 
     QApplication app(argc, argv);
