@@ -587,6 +587,10 @@ int main(int argc, char* argv[]) {
         for (int cap : {1, 2, 3})
             measure({PolicyKind::Practise, "", {cap, true}, true, true},
                     ("type by due + new, cap " + std::to_string(cap)).c_str());
+        // Nor is this: the due cards most likely still remembered first.
+        for (int cap : {0, 2})
+            measure({PolicyKind::Practise, "", {cap, true, true}, false, true},
+                    ("due cards highest recall first, cap " + std::to_string(cap)).c_str());
         const double best = *std::max_element(known.begin(), known.end());
         int chosen = 0;
         for (int cap = 0; cap <= kQuestions; ++cap)
