@@ -24,17 +24,20 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr int kQuestions = 10;
+constexpr int kThreads = 4;
 // Day 0 at 18:00: the player takes his quiz at the same hour every day.
 constexpr Seconds kFirstQuiz = 20'000 * kSecondsPerDay + 18 * 3600;
 constexpr double kKnownRecall = 0.9;
@@ -344,9 +347,19 @@ std::string Show(Spread s, const char* format) {
 
 std::vector<Run> RunSeeds(const Catalogue& catalogue, const Policy& policy, LearnerModel model,
                           int seeds, int days) {
-    std::vector<Run> runs;
-    for (int seed = 1; seed <= seeds; ++seed)
-        runs.push_back(Simulate(catalogue, policy, model, static_cast<std::uint32_t>(seed), days));
+    // Seeds are independent, and a fit a day makes a run cost a tenth of a second: four at once.
+    std::vector<Run> runs(static_cast<std::size_t>(seeds));
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int seed; (seed = next++) < seeds;)
+            runs[static_cast<std::size_t>(seed)] =
+                Simulate(catalogue, policy, model, static_cast<std::uint32_t>(seed + 1), days);
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back(work);
+    for (std::thread& thread : threads)
+        thread.join();
     return runs;
 }
 
@@ -574,6 +587,10 @@ int main(int argc, char* argv[]) {
         for (int cap : {1, 2, 3})
             measure({PolicyKind::Practise, "", {cap, true}, true, true},
                     ("type by due + new, cap " + std::to_string(cap)).c_str());
+        // Nor is this: the due cards most likely still remembered first.
+        for (int cap : {0, 2})
+            measure({PolicyKind::Practise, "", {cap, true, true}, false, true},
+                    ("due cards highest recall first, cap " + std::to_string(cap)).c_str());
         const double best = *std::max_element(known.begin(), known.end());
         int chosen = 0;
         for (int cap = 0; cap <= kQuestions; ++cap)

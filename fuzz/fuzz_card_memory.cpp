@@ -92,11 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      static_cast<int>(kPool.size()));
 
         for (const int questions : {10, 3, 1, 0}) {
-            const std::vector<int> asked = PractiseGods(cards, questions);
-            FUZZ_REQUIRE(asked.size() == std::min<std::size_t>(questions, kPool.size()));
-            FUZZ_REQUIRE(std::set<int>(asked.begin(), asked.end()).size() == asked.size());
-            for (const int god : asked)
-                FUZZ_REQUIRE(god >= 0 && god < static_cast<int>(kPool.size()));
+            for (const PractisePlan& plan : {PractisePlan{}, PractisePlan{0, false, true}}) {
+                const std::vector<int> asked = PractiseGods(cards, questions, plan);
+                FUZZ_REQUIRE(asked.size() == std::min<std::size_t>(questions, kPool.size()));
+                FUZZ_REQUIRE(std::set<int>(asked.begin(), asked.end()).size() == asked.size());
+                for (const int god : asked)
+                    FUZZ_REQUIRE(god >= 0 && god < static_cast<int>(kPool.size()));
+            }
         }
         const std::vector<int> weights = MemoryWeights(cards);
         FUZZ_REQUIRE(weights.size() == cards.size());

@@ -273,7 +273,12 @@ std::vector<int> PractiseGods(const std::vector<CardView>& cards, int questions,
     const auto lowestRecall = [](const CardView* a, const CardView* b) {
         return a->recall != b->recall ? a->recall < b->recall : a->god < b->god;
     };
-    std::stable_sort(due.begin(), due.end(), lowestRecall);
+    if (plan.highestRecallFirst)
+        std::stable_sort(due.begin(), due.end(), [](const CardView* a, const CardView* b) {
+            return a->recall != b->recall ? a->recall > b->recall : a->god < b->god;
+        });
+    else
+        std::stable_sort(due.begin(), due.end(), lowestRecall);
     std::stable_sort(known.begin(), known.end(), lowestRecall);
 
     std::vector<int> asked;

@@ -155,6 +155,9 @@ struct PractisePlan {
     // What fills the questions that due and capped new cards leave: more new cards (true) or
     // the known cards of lowest recall (false); the other kind after that.
     bool fillWithNew = true;
+    // The due cards of highest predicted recall first (Anki's "Retrievability descending"
+    // order), not lowest: not the program's rule, for the learner simulation's comparison.
+    bool highestRecallFirst = false;
 };
 // The same for a given balance; PractiseGods(cards, questions) is this with PractisePlan{}.
 std::vector<int> PractiseGods(const std::vector<CardView>& cards, int questions,

@@ -108,6 +108,7 @@ class TestCardMemory : public QObject {
     void practiseType();
     void practiseGods_data();
     void practiseGods();
+    void practiseHighestRecallFirst();
     void weightsFavourLowRecallAndNew();
     void forecast();
     void fitRecoversStability_data();
@@ -309,6 +310,13 @@ void TestCardMemory::practiseGods() {
     QFETCH(int, questions);
     QFETCH(QList<int>, asked);
     QCOMPARE(Ints(PractiseGods(Pool(pool), questions)), asked);
+}
+
+void TestCardMemory::practiseHighestRecallFirst() {
+    // The order the simulation compares with the program's: the due cards of highest recall first.
+    const std::vector<CardView> cards = Pool("d.50 d.20 k.95 d.85 n");
+    QCOMPARE(Ints(PractiseGods(cards, 4, {0, true, true})), (QList<int>{3, 0, 1, 4}));
+    QCOMPARE(Ints(PractiseGods(cards, 4, {0, true, false})), (QList<int>{1, 0, 3, 4}));
 }
 
 void TestCardMemory::weightsFavourLowRecallAndNew() {
