@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -236,4 +237,46 @@ std::string GivenSentence(const QuizTypeRow& row, const Question& question,
 
 std::string MistakeLine(const Mistake& mistake) {
     return mistake.question + " " + mistake.given + " " + mistake.right;
+}
+
+namespace {
+
+// The questions without a choice set draw nothing; one that would is a fault of this file.
+class NoDraws : public RandomSource {
+  public:
+    int Random(int) override { throw std::logic_error("a question's caption drew a number"); }
+};
+
+template <class Texts> void AddOnce(Texts& seen, std::vector<std::string>& texts, std::string text) {
+    if (seen.insert(text).second)
+        texts.push_back(std::move(text));
+}
+
+} // namespace
+
+PoolTexts TextsOfPool(QuizType type, const TGods& gods, std::string_view godNames, int poolSize) {
+    const QuizTypeRow& row = RowOf(type);
+    const int pool = std::clamp(poolSize, 0, static_cast<int>(gods.size()));
+    PoolTexts texts;
+    std::unordered_set<std::string> seen;
+    NoDraws noDraws;
+    for (int god = 0; god < pool; ++god) {
+        const QuestionContext context{gods, god, godNames, pool, noDraws, SharedTruths::None()};
+        AddOnce(seen, texts.questions,
+                row.choiceKind ? ChoicesCaption(row.choiceKind(), context)
+                               : row.ask(context).caption);
+    }
+    if (!row.choiceKind)
+        return texts;
+    const ChoiceKind& kind = row.choiceKind();
+    std::unordered_set<char> sexes;
+    for (int god = 0; god < pool; ++god)
+        sexes.insert(gods[static_cast<std::size_t>(god)].Sex);
+    seen.clear();
+    for (int god = 0; god < pool; ++god)
+        for (const std::string& text : kind.texts(gods[static_cast<std::size_t>(god)]))
+            for (const char sex : sexes)
+                AddOnce(seen, texts.captions, " " + ShownTo(kind, sex, text));
+    AddOnce(seen, texts.captions, kNoneCaption);
+    return texts;
 }

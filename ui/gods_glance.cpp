@@ -1,6 +1,7 @@
 #include "gods_glance.h"
 
 #include "design_scale.h"
+#include "on_screen.h"
 #include "gods_table_model.h"
 #include "spoken.h"
 #include "ui_gods_glance.h"
@@ -36,8 +37,11 @@ TfGlance::TfGlance(const TGods& gods, const CatalogueText& encoding, QWidget* pa
     QTableView* table = ui->sgGods;
     table->setModel(proxy_);
     table->verticalHeader()->hide();
-    // Rows of one height: the view need not measure 10,000 of them as the filter changes.
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as tall as their wrapped realms and symbols need. Measured all at once, 10,000 of them
+    // would hold up the window's opening and every keystroke in the filter, so each row is
+    // measured as it comes into view (FitRowsInView), the others keeping one line's height.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->setTextElideMode(Qt::ElideNone);
     QHeaderView* header = table->horizontalHeader();
     header->setHighlightSections(false);
     // A header clicked a third time gives back the catalogue's order.
@@ -61,6 +65,16 @@ TfGlance::TfGlance(const TGods& gods, const CatalogueText& encoding, QWidget* pa
             });
     ui->edFilter->installEventFilter(this);
     table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TfGlance::FitRowsInView);
+    connect(header, &QHeaderView::sectionResized, this, &TfGlance::FitRowsInView);
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &TfGlance::FitRowsInView);
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &TfGlance::FitRowsInView);
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, &TfGlance::FitRowsInView);
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &TfGlance::FitRowsInView);
+    // Larger than its screen, it scrolls inside.
+    new TOnScreen(this);
 
     SizeToContents();
     ShowMatches();
@@ -145,7 +159,32 @@ bool TfGlance::EnterTable() {
     return true;
 }
 
+// The rows in view as tall as their cells need, wrapped in their columns; a row grown taller
+// pushes the next ones down, and they are measured in turn while any is in view.
+void TfGlance::FitRowsInView() {
+    if (fitting_)
+        return;
+    fitting_ = true;
+    QTableView* table = ui->sgGods;
+    QHeaderView* rows = table->verticalHeader();
+    const int bottom = table->viewport()->height();
+    const int count = proxy_->rowCount();
+    for (int row = std::max(0, table->rowAt(0)); row < count; ++row) {
+        if (table->rowViewportPosition(row) >= bottom)
+            break;
+        const int height = std::max(rows->defaultSectionSize(), static_cast<const QAbstractItemView*>(table)->sizeHintForRow(row));
+        if (table->rowHeight(row) != height)
+            table->setRowHeight(row, height);
+    }
+    fitting_ = false;
+}
+
 bool TfGlance::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->sgGods->viewport()) {
+        if (event->type() == QEvent::Resize)
+            FitRowsInView();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -165,6 +204,7 @@ bool TfGlance::eventFilter(QObject* watched, QEvent* event) {
 
 void TfGlance::edFilterChange(const QString& text) {
     proxy_->SetFilterText(text);
+    FitRowsInView();
     ShowMatches();
 }
 

@@ -34,11 +34,13 @@
 class QAction;
 class QCheckBox;
 class QColor;
+class QLabel;
 class ProgressRecord;
 class QSettings;
 class RecordModule;
 class SpokenNotices;
 class TAnswerGrid;
+class TRightMarks;
 class TfGlance;
 class TfHelp;
 struct CatalogueLoad;
@@ -87,8 +89,11 @@ class TfMythora : public QMainWindow {
     std::string CheckedPattern() const;
     ::GivenAnswer ReadAnswer() const;
     ::GivenAnswer TypedAnswer(const QString& text) const;
+    void HoldRoom();
     void ShowQuestion(const Question& question);
     void ShowVerdict();
+    void ShowRightAnswer();
+    void ClearRightAnswer();
     void ShowEvaluation();
     void ShowRunState();
     void SetVerdict(const QString& text, const QColor& background, const QColor& colour);
@@ -132,6 +137,8 @@ class TfMythora : public QMainWindow {
     std::vector<std::string> listedNames_;
     SpokenNotices* spoken_ = nullptr;   // a child of the window
     TAnswerGrid* answerGrid_ = nullptr; // a child of the window
+    TRightMarks* rightMarks_ = nullptr; // a child of the window
+    QLabel* laRightAnswer = nullptr;    // under the verdict
     // A window of its own, which the main window may cover; made with it, shown from Help.
     std::unique_ptr<TfHelp> fHelp;
     // Null until first asked for; then kept, hidden when closed, for as long as the window.
