@@ -6,6 +6,7 @@
 #include "question_label.h"
 
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -27,6 +28,7 @@ TAnswerGrid::TAnswerGrid(QMainWindow* window, TQuestionLabel* question,
     : QObject(window), window_(window), question_(question), questionPlace_(question->pos()),
       questionLine_(question->SizeFor(question->text(), INT_MAX).height()), boxes_(boxes),
       lineHeight_(boxes[0]->sizeHint().height()),
+      chrome_(window->menuBar()->sizeHint().height()),
       rightLimit_(beside->x() - Gap()), formSize_(window->size()), chosenSize_(formSize_),
       askedSize_(formSize_) {
     for (int column = 0; column < 3; ++column)
@@ -126,14 +128,21 @@ void TAnswerGrid::LayOut() {
         size.setWidth(std::max(size.width(), formSize_.width() + shift.x()));
     if (shift.y() > 0)
         size.setHeight(std::max(size.height(), formSize_.height() + shift.y()));
-    // Never larger than its screen, whatever the texts ask.
+    // Never larger than its screen, whatever the texts ask: the form then scrolls in the window.
+    boxes_[0]->parentWidget()->setMinimumSize(formSize_.width() + shift.x(),
+                                              formSize_.height() + shift.y() - chrome_);
     size = size.boundedTo(LargestClientSize(*window_));
+    // Sized once for a quiz: a size the player gives it while the quiz runs stays.
+    if (held_ && held_->sized)
+        return;
+    if (held_)
+        held_->sized = true;
     if (size != window_->size())
         ResizeWindow(size);
 }
 
 void TAnswerGrid::Hold(const QStringList& questions, const QStringList& captions) {
-    Held held{questions, captions, {}, 0, {-1, 0}, {-1, 0}};
+    Held held{questions, captions, {}, 0, {-1, 0}, {-1, 0}, false};
     held.oneLine.reserve(static_cast<std::size_t>(captions.size()));
     for (const QString& caption : captions) {
         held.oneLine.push_back(boxes_[0]->OneLineSize(caption));

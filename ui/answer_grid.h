@@ -67,6 +67,7 @@ class TAnswerGrid : public QObject {
         int widest = 0;
         std::pair<int, int> boxHeight{-1, 0};      // at a width
         std::pair<int, int> questionHeight{-1, 0}; // at a width
+        bool sized = false;                        // the window, for the quiz
     };
 
     QMainWindow* window_;
@@ -77,6 +78,7 @@ class TAnswerGrid : public QObject {
     std::array<int, 3> columns_{}; // the form's lefts
     std::array<int, 2> rows_{};    // the form's tops
     int lineHeight_;               // of a box with a one-line caption
+    int chrome_;                   // the menu bar's height, above the form
     int rightLimit_;
     std::vector<std::pair<Follower, QPoint>> followers_; // with the form's positions
     QSize formSize_;

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPluginLoader>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringListModel>
@@ -147,6 +148,16 @@ TfMythora::TfMythora(CatalogueLoad catalogue, QWidget* parent)
     // The controls take the window's font as they are made, rather than each being told again.
     SetDesignFont(this, 18);
     ui->setupUi(this);
+    // The form in a scroll area that shows nothing of itself while the window holds the form: on
+    // a screen too small for a question and captions of the longest texts, the window stops at
+    // the screen's edge and the form scrolls inside it.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("saForm"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(takeCentralWidget());
+    setCentralWidget(scroll);
     SetFormFrame(this);
     ApplyDesignFonts();
     // Qt's form compiler sets only a top-level form's size; a window manager that honours a
