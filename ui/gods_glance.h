@@ -33,6 +33,7 @@ class TfGlance : public QWidget {
 
   private:
     void SizeToContents();
+    void FitColumns();
     void FitRowsInView();
     void ShowMatches();
     bool EnterTable();
