@@ -247,7 +247,8 @@ class NoDraws : public RandomSource {
     int Random(int) override { throw std::logic_error("a question's caption drew a number"); }
 };
 
-template <class Texts> void AddOnce(Texts& seen, std::vector<std::string>& texts, std::string text) {
+template <class Texts>
+void AddOnce(Texts& seen, std::vector<std::string>& texts, std::string text) {
     if (seen.insert(text).second)
         texts.push_back(std::move(text));
 }

@@ -425,8 +425,8 @@ void TestAnswerBoxes::windowGivesBackItsSize() {
     f.Trigger("mQuizSymbols2");
     // Never larger than the screen, whatever size it was given.
     const QSize frame = f.window->frameGeometry().size() - f.window->size();
-    QCOMPARE(AwayFromTheForm(f, chosen.boundedTo(
-                                    f.window->screen()->availableGeometry().size() - frame)),
+    QCOMPARE(AwayFromTheForm(
+                 f, chosen.boundedTo(f.window->screen()->availableGeometry().size() - frame)),
              QString());
 }
 

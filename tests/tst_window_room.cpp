@@ -1,5 +1,5 @@
-#include "catalogue_lines.h"
 #include "catalogue_limits.h"
+#include "catalogue_lines.h"
 #include "gods_table_model.h"
 #include "right_marks.h"
 #include "window_fixture.h"
@@ -301,8 +301,8 @@ void TestWindowRoom::quizHoldsStill() {
                          .arg(control->objectName())
                          .arg(control->x())
                          .arg(control->y());
-        for (QWidget* button : std::initializer_list<QWidget*>{f.ui().btAction, f.ui().btCancel,
-                                                               f.ui().edEval})
+        for (QWidget* button :
+             std::initializer_list<QWidget*>{f.ui().btAction, f.ui().btCancel, f.ui().edEval})
             where << QStringLiteral("%1 at %2,%3")
                          .arg(button->objectName())
                          .arg(button->x())
@@ -483,8 +483,8 @@ void TestWindowRoom::rightAnswerShown() {
         f.Press();
         QCOMPARE(f.ui().edEval->text(),
                  right ? QStringLiteral("This is correct!") : QStringLiteral("This is false!"));
-        const std::vector<QWidget*> expected = right ? std::vector<QWidget*>{}
-                                                     : RightControls(f, row);
+        const std::vector<QWidget*> expected =
+            right ? std::vector<QWidget*>{} : RightControls(f, row);
         QCOMPARE(marked(), expected);
         const bool named = !right && row.answer == AnswerControl::Name;
         QCOMPARE(line->isVisible(), named);
@@ -541,8 +541,8 @@ void TestWindowRoom::typedAnswerSelected() {
     QCOMPARE(f.window->Run().QuestionNumber(), judged);
     QCOMPARE(f.ui().sgEval->text(0, 1).trimmed(), QString::number(judged));
     const bool apolloRight = f.window->Run().Answer() == "Apollo";
-    QCOMPARE(f.ui().edEval->text(), apolloRight ? QStringLiteral("This is correct!")
-                                                : QStringLiteral("This is false!"));
+    QCOMPARE(f.ui().edEval->text(),
+             apolloRight ? QStringLiteral("This is correct!") : QStringLiteral("This is false!"));
 }
 
 void TestWindowRoom::escapeClosesHelp() {

@@ -40,7 +40,8 @@ template <class T> T* Found(const QObject& parent, std::string_view name) {
 // The main window's controls, under the names of the form.
 struct MainControls {
     explicit MainControls(const TfMythora& window)
-        : centralWidget(Found<QWidget>(window, "centralWidget")), StaticText1(Found<QLabel>(window, "StaticText1")),
+        : centralWidget(Found<QWidget>(window, "centralWidget")),
+          StaticText1(Found<QLabel>(window, "StaticText1")),
           laTitle(Found<QLabel>(window, "laTitle")),
           laQuestion(Found<QLabel>(window, "laQuestion")), Label1(Found<QLabel>(window, "Label1")),
           rbAnswer1(Found<QRadioButton>(window, "rbAnswer1")),

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <climits>
@@ -27,8 +28,7 @@ TAnswerGrid::TAnswerGrid(QMainWindow* window, TQuestionLabel* question,
                          const std::vector<Follower>& followers)
     : QObject(window), window_(window), question_(question), questionPlace_(question->pos()),
       questionLine_(question->SizeFor(question->text(), INT_MAX).height()), boxes_(boxes),
-      lineHeight_(boxes[0]->sizeHint().height()),
-      chrome_(window->menuBar()->sizeHint().height()),
+      lineHeight_(boxes[0]->sizeHint().height()), chrome_(window->menuBar()->sizeHint().height()),
       rightLimit_(beside->x() - Gap()), formSize_(window->size()), chosenSize_(formSize_),
       askedSize_(formSize_) {
     for (int column = 0; column < 3; ++column)
@@ -131,7 +131,15 @@ void TAnswerGrid::LayOut() {
     // Never larger than its screen, whatever the texts ask: the form then scrolls in the window.
     boxes_[0]->parentWidget()->setMinimumSize(formSize_.width() + shift.x(),
                                               formSize_.height() + shift.y() - chrome_);
-    size = size.boundedTo(LargestClientSize(*window_));
+    // A scroll bar takes room of its own, beside or under the form, where there is room for it.
+    const QSize most = LargestClientSize(*window_);
+    const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+    const QSize content = formSize_ + QSize(shift.x(), shift.y());
+    if (content.height() > most.height())
+        size.setWidth(std::max(size.width(), content.width() + bar));
+    if (content.width() > most.width())
+        size.setHeight(std::max(size.height(), content.height() + bar));
+    size = size.boundedTo(most);
     // Sized once for a quiz: a size the player gives it while the quiz runs stays.
     if (held_ && held_->sized)
         return;

@@ -1,8 +1,8 @@
 #include "gods_glance.h"
 
 #include "design_scale.h"
-#include "on_screen.h"
 #include "gods_table_model.h"
+#include "on_screen.h"
 #include "spoken.h"
 #include "ui_gods_glance.h"
 #include "wrapped_text.h"
@@ -12,9 +12,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QPainter>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 
@@ -41,11 +41,9 @@ class WrappingDelegate : public QStyledItemDelegate {
         initStyleOption(&item, index);
         const QStringList lines =
             WrappedLines(item.text, item.font, item.rect.width() - 2 * Margin(item));
-        item.text = QStringLiteral("X");
-        const QSize oneLine = Style(item)->sizeFromContents(QStyle::CT_ItemViewItem, &item,
-                                                            QSize(), item.widget);
         const int more = static_cast<int>(std::max<qsizetype>(lines.size(), 1)) - 1;
-        return {oneLine.width(), oneLine.height() + more * QFontMetrics(item.font).lineSpacing()};
+        return {QFontMetrics(item.font).horizontalAdvance(item.text) + 2 * Margin(item),
+                OneLineHeight(item) + more * QFontMetrics(item.font).lineSpacing()};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -61,19 +59,18 @@ class WrappingDelegate : public QStyledItemDelegate {
         const QRect room = item.rect.adjusted(margin, 0, -margin, 0);
         const QStringList lines = WrappedLines(text, item.font, room.width(), item.direction);
         const QFontMetrics metrics(item.font);
-        const int height = metrics.height() +
-                           static_cast<int>(std::max<qsizetype>(lines.size(), 1) - 1) *
-                               metrics.lineSpacing();
-        const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                           : (item.state & QStyle::State_Active) ? QPalette::Normal
-                                                                                 : QPalette::Inactive;
+        const QPalette::ColorGroup group =
+            !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (item.state & QStyle::State_Active) ? QPalette::Normal
+                                                  : QPalette::Inactive;
         painter->save();
         painter->setFont(item.font);
         painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected
                                                       ? QPalette::HighlightedText
                                                       : QPalette::Text));
         painter->setClipRect(item.rect);
-        const int top = room.top() + std::max(0, (room.height() - height) / 2);
+        // At the top, as the row's other cells.
+        const int top = room.top() + std::max(0, (OneLineHeight(item) - metrics.height()) / 2);
         const int alignment = QStyle::visualAlignment(item.direction, Qt::AlignLeft | Qt::AlignTop);
         for (qsizetype i = 0; i < lines.size(); ++i)
             painter->drawText(QRect(room.left(), top + static_cast<int>(i) * metrics.lineSpacing(),
@@ -83,6 +80,14 @@ class WrappingDelegate : public QStyledItemDelegate {
     }
 
   private:
+    // A cell of one line, as the style sizes it.
+    static int OneLineHeight(QStyleOptionViewItem item) {
+        item.text = QStringLiteral("X");
+        item.features &= ~QStyleOptionViewItem::WrapText;
+        return Style(item)
+            ->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget)
+            .height();
+    }
     static QStyle* Style(const QStyleOptionViewItem& item) {
         return item.widget ? item.widget->style() : QApplication::style();
     }
@@ -140,8 +145,7 @@ TfGlance::TfGlance(const TGods& gods, const CatalogueText& encoding, QWidget* pa
     ui->edFilter->installEventFilter(this);
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
-    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &TfGlance::FitRowsInView);
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &TfGlance::FitRowsInView);
     connect(header, &QHeaderView::sectionResized, this, &TfGlance::FitRowsInView);
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &TfGlance::FitRowsInView);
     connect(proxy_, &QAbstractItemModel::modelReset, this, &TfGlance::FitRowsInView);
@@ -207,8 +211,8 @@ void TfGlance::FitColumns() {
             shortColumns += table->columnWidth(column);
     const int least = fontMetrics().averageCharWidth() * kLeastCharacters;
     const int room = std::max(2 * least, table->viewport()->width() - shortColumns);
-    const int realms = std::max(least, room * kRealmsCharacters /
-                                           (kRealmsCharacters + kSymbolsCharacters));
+    const int realms =
+        std::max(least, room * kRealmsCharacters / (kRealmsCharacters + kSymbolsCharacters));
     table->setColumnWidth(GodsTableModel::Realms, realms);
     table->setColumnWidth(GodsTableModel::Symbols, std::max(least, room - realms));
 }
@@ -263,7 +267,9 @@ void TfGlance::FitRowsInView() {
     for (int row = std::max(0, table->rowAt(0)); row < count; ++row) {
         if (table->rowViewportPosition(row) >= bottom)
             break;
-        const int height = std::max(rows->defaultSectionSize(), static_cast<const QAbstractItemView*>(table)->sizeHintForRow(row));
+        const int height =
+            std::max(rows->defaultSectionSize(),
+                     static_cast<const QAbstractItemView*>(table)->sizeHintForRow(row));
         if (table->rowHeight(row) != height)
             table->setRowHeight(row, height);
     }

@@ -602,8 +602,7 @@ void TfMythora::btCancelClick() {
 // Room for the longest question and caption of the quiz that starts, made once, so that nothing
 // moves under the mouse from one question to the next.
 void TfMythora::HoldRoom() {
-    const PoolTexts texts =
-        TextsOfPool(run_.Type(), run_.Gods(), run_.GodNames(), run_.PoolSize());
+    const PoolTexts texts = TextsOfPool(run_.Type(), run_.Gods(), run_.GodNames(), run_.PoolSize());
     QStringList questions;
     for (const std::string& question : texts.questions)
         questions << Shown(question);

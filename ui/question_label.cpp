@@ -47,7 +47,8 @@ void TQuestionLabel::paintEvent(QPaintEvent* event) {
     const int alignment = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop);
     for (qsizetype i = 0; i < lines.size(); ++i)
         style()->drawItemText(&painter,
-                              QRect(room.left(), room.top() + static_cast<int>(i) * metrics.lineSpacing(),
+                              QRect(room.left(),
+                                    room.top() + static_cast<int>(i) * metrics.lineSpacing(),
                                     room.width(), metrics.height()),
                               alignment, palette(), isEnabled(), lines[i], foregroundRole());
 }
