@@ -5,12 +5,13 @@
 // out from the run's row, with the names the run offers in the names list; the Options menu's
 // commands set the run's options; btActionClick hands the player's answer, read from the controls
 // as the catalogue's bytes, to the run and writes back what it asks and judges: question, check
-// box captions, verdict, evaluation grid; the check boxes then stand where their captions fit
-// (TAnswerGrid). The catalogue's bytes become text, and typed text
-// bytes, only through the catalogue's encoding (catalogue_text.h). Help shows the window's own
-// help window (TfHelp), and Gods at a glance a table of the run's catalogue to study between
-// quizzes (TfGlance), made the first time it is asked for.
-// The window is made only on a catalogue that has been loaded and found usable
+// box captions, verdict, evaluation grid, and after a wrong answer the right one (framed by
+// TRightMarks, or named under the verdict); the question and the check boxes then stand where
+// their texts fit (TAnswerGrid), which holds the room a quiz needs from its start to its end. The
+// catalogue's bytes become text, and typed text bytes, only through the catalogue's encoding
+// (catalogue_text.h). Help shows the window's own help window (TfHelp), and Gods at a glance a
+// table of the run's catalogue to study between quizzes (TfGlance), made the first time it is asked
+// for. The window is made only on a catalogue that has been loaded and found usable
 // (open_main_window.h). Every judged answer goes into the player's record (store/), which the
 // window opens once it has painted itself (or at the first answer, if that comes first); "Your
 // progress" shows the record (TfProgress), and "Weakest gods first", an option the window
