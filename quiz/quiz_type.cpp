@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
@@ -247,37 +246,72 @@ class NoDraws : public RandomSource {
     int Random(int) override { throw std::logic_error("a question's caption drew a number"); }
 };
 
-template <class Texts>
-void AddOnce(Texts& seen, std::vector<std::string>& texts, std::string text) {
-    if (seen.insert(text).second)
-        texts.push_back(std::move(text));
-}
+// The `most` longest different texts offered, in bytes: a pool of 100,000 gods offers some
+// million captions, and only the longest can be the widest on the screen. A text is built only
+// when it may be kept.
+class Longest {
+  public:
+    explicit Longest(std::size_t most) : most_(most) {}
+
+    // Whether a text of this many bytes would be looked at.
+    bool MayKeep(std::size_t size) const { return kept_.size() < most_ || size > shortest_; }
+
+    void Add(std::string text) {
+        if (!MayKeep(text.size()) || std::find(kept_.begin(), kept_.end(), text) != kept_.end())
+            return;
+        if (kept_.size() < most_)
+            kept_.push_back(std::move(text));
+        else
+            *std::min_element(kept_.begin(), kept_.end(), Shorter) = std::move(text);
+        if (kept_.size() == most_)
+            shortest_ = std::min_element(kept_.begin(), kept_.end(), Shorter)->size();
+    }
+
+    std::vector<std::string> Texts() && { return std::move(kept_); }
+
+  private:
+    static bool Shorter(const std::string& a, const std::string& b) { return a.size() < b.size(); }
+
+    std::size_t most_;
+    std::size_t shortest_ = 0;
+    std::vector<std::string> kept_;
+};
 
 } // namespace
 
-PoolTexts TextsOfPool(QuizType type, const TGods& gods, std::string_view godNames, int poolSize) {
+PoolTexts TextsOfPool(QuizType type, const TGods& gods, std::string_view godNames, int poolSize,
+                      std::size_t most) {
     const QuizTypeRow& row = RowOf(type);
     const int pool = std::clamp(poolSize, 0, static_cast<int>(gods.size()));
     PoolTexts texts;
-    std::unordered_set<std::string> seen;
+    if (most == 0)
+        return texts;
+    Longest questions(most);
     NoDraws noDraws;
     for (int god = 0; god < pool; ++god) {
         const QuestionContext context{gods, god, godNames, pool, noDraws, SharedTruths::None()};
-        AddOnce(seen, texts.questions,
-                row.choiceKind ? ChoicesCaption(row.choiceKind(), context)
-                               : row.ask(context).caption);
+        questions.Add(row.choiceKind ? ChoicesCaption(row.choiceKind(), context)
+                                     : row.ask(context).caption);
     }
+    texts.questions = std::move(questions).Texts();
     if (!row.choiceKind)
         return texts;
     const ChoiceKind& kind = row.choiceKind();
-    std::unordered_set<char> sexes;
+    std::vector<char> sexes;
     for (int god = 0; god < pool; ++god)
-        sexes.insert(gods[static_cast<std::size_t>(god)].Sex);
-    seen.clear();
+        if (const char sex = gods[static_cast<std::size_t>(god)].Sex;
+            std::find(sexes.begin(), sexes.end(), sex) == sexes.end())
+            sexes.push_back(sex);
+    // Worded for a god or a goddess, a text grows by at most "goddess" for "god" and "queen" for
+    // "king".
+    constexpr std::size_t kWordedGrowth = 5;
+    Longest captions(most);
+    captions.Add(kNoneCaption);
     for (int god = 0; god < pool; ++god)
         for (const std::string& text : kind.texts(gods[static_cast<std::size_t>(god)]))
-            for (const char sex : sexes)
-                AddOnce(seen, texts.captions, " " + ShownTo(kind, sex, text));
-    AddOnce(seen, texts.captions, kNoneCaption);
+            if (captions.MayKeep(1 + text.size() + (kind.worded ? kWordedGrowth : 0)))
+                for (const char sex : sexes)
+                    captions.Add(" " + ShownTo(kind, sex, text));
+    texts.captions = std::move(captions).Texts();
     return texts;
 }

@@ -185,7 +185,7 @@ void TestQuizQuestions::poolTextsCoverWhatIsShown() {
     const TGods gods = Gods();
     const std::string godNames = names.toStdString();
     const int pool = static_cast<int>(gods.size());
-    const PoolTexts texts = TextsOfPool(quiz, gods, godNames, pool);
+    const PoolTexts texts = TextsOfPool(quiz, gods, godNames, pool, 1000);
     QCOMPARE(static_cast<int>(texts.questions.size()), pool);
     QCOMPARE(texts.captions.empty(), RowOf(quiz).choiceKind == nullptr);
     const auto holds = [](const std::vector<std::string>& list, const std::string& text) {
@@ -202,6 +202,20 @@ void TestQuizQuestions::poolTextsCoverWhatIsShown() {
                 QVERIFY2(holds(texts.captions, caption), caption.c_str());
             }
         }
+    // Of many texts, the longest: as long as the longest of all.
+    const auto lengths = [](std::vector<std::string> list, std::size_t most) {
+        std::vector<std::size_t> sizes;
+        for (const std::string& text : list)
+            sizes.push_back(text.size());
+        std::sort(sizes.rbegin(), sizes.rend());
+        sizes.resize(std::min(sizes.size(), most));
+        return sizes;
+    };
+    const PoolTexts longest = TextsOfPool(quiz, gods, godNames, pool, 3);
+    QCOMPARE(lengths(longest.questions, 3), lengths(texts.questions, 3));
+    QCOMPARE(lengths(longest.captions, 3), lengths(texts.captions, 3));
+    for (const std::string& caption : longest.captions)
+        QVERIFY(holds(texts.captions, caption));
     if (RowOf(quiz).choiceKind) {
         QVERIFY(holds(texts.captions, kNoneCaption));
         // Realms are worded for both sexes: "goddess of the crossing" also reads "god of the

@@ -602,7 +602,11 @@ void TfMythora::btCancelClick() {
 // Room for the longest question and caption of the quiz that starts, made once, so that nothing
 // moves under the mouse from one question to the next.
 void TfMythora::HoldRoom() {
-    const PoolTexts texts = TextsOfPool(run_.Type(), run_.Gods(), run_.GodNames(), run_.PoolSize());
+    // The longest in bytes are, as good as always, the widest on the screen; a text a little
+    // wider among the others still shows whole, and moves the columns once.
+    constexpr std::size_t kLongestTexts = 100;
+    const PoolTexts texts =
+        TextsOfPool(run_.Type(), run_.Gods(), run_.GodNames(), run_.PoolSize(), kLongestTexts);
     QStringList questions;
     for (const std::string& question : texts.questions)
         questions << Shown(question);
