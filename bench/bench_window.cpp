@@ -94,4 +94,28 @@ BENCHMARK(BM_QuizHandler)
     ->MinTime(0.05)
     ->Unit(benchmark::kMicrosecond);
 
+// Start on 100,000 gods with "Main gods only" off, for each quiz type: the names list filled, the
+// room made for the longest question and caption of the pool, the first question asked.
+void BM_QuizStart(benchmark::State& state) {
+    const QuizTypeRow& row = TypeArgument(state.range(0));
+    auto& window = bench::LargeWindow();
+    const MainControls ui(window.Main());
+    window.Trigger(row.menuItem);
+    bench::Settle();
+    for (auto _ : state) {
+        window.Click(ui.btAction);
+        bench::Settle();
+        state.PauseTiming();
+        window.Click(ui.btCancel);
+        window.Trigger(row.menuItem);
+        bench::Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_QuizStart)
+    ->Name("QuizStart100k")
+    ->ArgName("type")
+    ->DenseRange(1, kQuizTypes)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

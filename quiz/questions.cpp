@@ -1,5 +1,6 @@
 #include "questions.h"
 
+#include "choice_kind.h"
 #include "god_name.h"
 #include "replace_first.h"
 
@@ -45,9 +46,14 @@ Question AskRealms(const QuestionContext& context) {
     return {std::move(caption), DisplayName(context), {}};
 }
 
+std::string ChoicesCaption(const ChoiceKind& kind, const QuestionContext& context) {
+    return "Which of these " + std::string(kind.plural) + " are associated with " +
+           DisplayName(context) + "?";
+}
+
 Question AskRealmChoices(const QuestionContext& context) {
     Question question{
-        "Which of these realms are associated with " + DisplayName(context) + "?",
+        ChoicesCaption(RealmKind(), context),
         {},
         RealmChoices(context.gods, context.poolSize, context.god, context.random, context.truths)};
     question.answer = question.choices->pattern;
@@ -62,7 +68,7 @@ Question AskSymbols(const QuestionContext& context) {
 
 Question AskSymbolChoices(const QuestionContext& context) {
     Question question{
-        "Which of these symbols are associated with " + DisplayName(context) + "?",
+        ChoicesCaption(SymbolKind(), context),
         {},
         SymbolChoices(context.gods, context.poolSize, context.god, context.random, context.truths)};
     question.answer = question.choices->pattern;

@@ -29,6 +29,11 @@ struct QuestionContext {
     const SharedTruths& truths;
 };
 
+struct ChoiceKind;
+
+// The caption of a multiple-choice question (quizzes 5 and 7), which draws nothing.
+std::string ChoicesCaption(const ChoiceKind& kind, const QuestionContext& context);
+
 // The question of each quiz type, by the number of its type.
 Question AskSex(const QuestionContext& context);           // 1
 Question AskCounterpart(const QuestionContext& context);   // 2

@@ -237,3 +237,81 @@ std::string GivenSentence(const QuizTypeRow& row, const Question& question,
 std::string MistakeLine(const Mistake& mistake) {
     return mistake.question + " " + mistake.given + " " + mistake.right;
 }
+
+namespace {
+
+// The questions without a choice set draw nothing; one that would is a fault of this file.
+class NoDraws : public RandomSource {
+  public:
+    int Random(int) override { throw std::logic_error("a question's caption drew a number"); }
+};
+
+// The `most` longest different texts offered, in bytes: a pool of 100,000 gods offers some
+// million captions, and only the longest can be the widest on the screen. A text is built only
+// when it may be kept.
+class Longest {
+  public:
+    explicit Longest(std::size_t most) : most_(most) {}
+
+    // Whether a text of this many bytes would be looked at.
+    bool MayKeep(std::size_t size) const { return kept_.size() < most_ || size > shortest_; }
+
+    void Add(std::string text) {
+        if (!MayKeep(text.size()) || std::find(kept_.begin(), kept_.end(), text) != kept_.end())
+            return;
+        if (kept_.size() < most_)
+            kept_.push_back(std::move(text));
+        else
+            *std::min_element(kept_.begin(), kept_.end(), Shorter) = std::move(text);
+        if (kept_.size() == most_)
+            shortest_ = std::min_element(kept_.begin(), kept_.end(), Shorter)->size();
+    }
+
+    std::vector<std::string> Texts() && { return std::move(kept_); }
+
+  private:
+    static bool Shorter(const std::string& a, const std::string& b) { return a.size() < b.size(); }
+
+    std::size_t most_;
+    std::size_t shortest_ = 0;
+    std::vector<std::string> kept_;
+};
+
+} // namespace
+
+PoolTexts TextsOfPool(QuizType type, const TGods& gods, std::string_view godNames, int poolSize,
+                      std::size_t most) {
+    const QuizTypeRow& row = RowOf(type);
+    const int pool = std::clamp(poolSize, 0, static_cast<int>(gods.size()));
+    PoolTexts texts;
+    if (most == 0)
+        return texts;
+    Longest questions(most);
+    NoDraws noDraws;
+    for (int god = 0; god < pool; ++god) {
+        const QuestionContext context{gods, god, godNames, pool, noDraws, SharedTruths::None()};
+        questions.Add(row.choiceKind ? ChoicesCaption(row.choiceKind(), context)
+                                     : row.ask(context).caption);
+    }
+    texts.questions = std::move(questions).Texts();
+    if (!row.choiceKind)
+        return texts;
+    const ChoiceKind& kind = row.choiceKind();
+    std::vector<char> sexes;
+    for (int god = 0; god < pool; ++god)
+        if (const char sex = gods[static_cast<std::size_t>(god)].Sex;
+            std::find(sexes.begin(), sexes.end(), sex) == sexes.end())
+            sexes.push_back(sex);
+    // Worded for a god or a goddess, a text grows by at most "goddess" for "god" and "queen" for
+    // "king".
+    constexpr std::size_t kWordedGrowth = 5;
+    Longest captions(most);
+    captions.Add(kNoneCaption);
+    for (int god = 0; god < pool; ++god)
+        for (const std::string& text : kind.texts(gods[static_cast<std::size_t>(god)]))
+            if (captions.MayKeep(1 + text.size() + (kind.worded ? kWordedGrowth : 0)))
+                for (const char sex : sexes)
+                    captions.Add(" " + ShownTo(kind, sex, text));
+    texts.captions = std::move(captions).Texts();
+    return texts;
+}

@@ -65,6 +65,19 @@ Question AskQuestion(QuizType type, const TGods& gods, int god, std::string_view
                      int poolSize, RandomSource& random,
                      const SharedTruths& truths = SharedTruths::None());
 
+// The texts a quiz of this type over the first poolSize gods can show, each once: the question
+// about each god of the pool, and for the multiple-choice quizzes every caption a box can hold
+// (" " + a text of a god of the pool, worded for each sex the pool's gods have, and " --none--");
+// of each kind the `most` longest in bytes (a few hundred at most: keeping them costs `most`
+// comparisons a text). The window makes room for the widest of them once,
+// when the quiz starts, so that nothing moves from one question to the next.
+struct PoolTexts {
+    std::vector<std::string> questions;
+    std::vector<std::string> captions;
+};
+PoolTexts TextsOfPool(QuizType type, const TGods& gods, std::string_view godNames, int poolSize,
+                      std::size_t most);
+
 // What the player should have answered, as a sentence to show after a wrong answer: "The answer
 // was Poseidon.", "The answer was: Goddess.", "The answer was: god of the sea, god of horses."
 // (the right boxes' captions), "The answer was: none of these.".

@@ -46,12 +46,13 @@ std::string VeryLongSymbol() {
     return text;
 }
 
-std::string LongPhrases() {
+// longTexts: gods 0 to 6 have long texts; otherwise every god has texts as short as 7 to 13.
+std::string LongPhrases(bool longTexts = true) {
     std::vector<std::string> lines;
     for (int god = 0; god < 14; ++god) {
         const auto n = std::to_string(god);
         const char sex = god % 3 ? 'f' : 'm';
-        if (god < kShortGod)
+        if (longTexts && god < kShortGod)
             lines.push_back(
                 Line("Long" + n, "Longus" + n, sex, LongRealm(god), 'O',
                      god == 0 ? VeryLongSymbol() + ", " + LongSymbol(god) : LongSymbol(god)));
@@ -297,7 +298,9 @@ void TestAnswerBoxes::clearAndWhole() {
     QFETCH(int, seed);
     QFETCH(QString, shown);
     QFETCH(bool, formPlaces);
-    const auto gods = shipped ? WindowFixture::ShippedCatalogue() : LongPhrases();
+    // A quiz makes room for the longest caption its pool can show: short captions stand where the
+    // form puts them over a catalogue of short texts.
+    const auto gods = shipped ? WindowFixture::ShippedCatalogue() : LongPhrases(!formPlaces);
     WindowFixture f(&gods);
     QVERIFY(f.window);
     QVERIFY(ShowWindow(f));
@@ -347,9 +350,11 @@ void TestAnswerBoxes::roomGoesToTheLongCaption_data() {
     QTest::addRow("beside a long one") << Asking(kShortGod, {8, 0, 9, 2, 10});
 }
 
-// Where the columns must share too little width, the caption of 900 characters gets half as much
-// again as any box of another column, rather than an equal share; and a caption of a word or two
-// is never wrapped for it.
+// Where the columns must share too little width for the captions shown, the caption of 900
+// characters gets half as much again as any box of another column, rather than an equal share;
+// and a caption of a word or two is never wrapped for it. (While the quiz runs, any column may
+// have to show the longest caption of its pool, and they share alike; the quiz's end gives the
+// room back to the captions shown.)
 void TestAnswerBoxes::roomGoesToTheLongCaption() {
     QFETCH(std::vector<int>, draws);
     const auto gods = LongPhrases();
@@ -358,6 +363,8 @@ void TestAnswerBoxes::roomGoesToTheLongCaption() {
     f.Trigger("mQuizSymbols2");
     f.window->SetRandomSource(std::make_unique<ScriptedSource>(draws));
     f.Press();
+    QCOMPARE(BoxesProblem(f), QString());
+    f.Cancel();
     QCOMPARE(BoxesProblem(f), QString());
     QCheckBox* longest = nullptr;
     for (int i = 1; i <= 5; ++i)
@@ -385,8 +392,9 @@ void TestAnswerBoxes::windowGivesBackItsSize_data() {
     QTest::addRow("grown window resized by the player") << QSize(0, 0) << QSize(-30, 20);
 }
 
-// A question with long captions grows the window; the next one with short captions gives the
-// room back, down to the size the player last gave the window, and no further.
+// A question with long captions grows the window; once the quiz is over and the quiz type lays the
+// window out again with short captions, the room goes back, down to the size the player last gave
+// the window, and no further. (Within a quiz the window holds its size.)
 void TestAnswerBoxes::windowGivesBackItsSize() {
     QFETCH(QSize, before);
     QFETCH(QSize, grown);
@@ -417,9 +425,17 @@ void TestAnswerBoxes::windowGivesBackItsSize() {
     }
     f.AnswerRight();
     f.Press();
+    const QSize held = f.window->size();
     f.Press();
     QCOMPARE(f.window->Run().God(), kShortGod);
-    QCOMPARE(AwayFromTheForm(f, chosen), QString());
+    QCOMPARE(f.window->size(), held);
+    f.Cancel();
+    f.Trigger("mQuizSymbols2");
+    // Never larger than the screen, whatever size it was given.
+    const QSize frame = f.window->frameGeometry().size() - f.window->size();
+    QCOMPARE(AwayFromTheForm(
+                 f, chosen.boundedTo(f.window->screen()->availableGeometry().size() - frame)),
+             QString());
 }
 
 void TestAnswerBoxes::wrappedCaptionReadsOnItsPalette_data() {

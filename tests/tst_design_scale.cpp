@@ -102,7 +102,8 @@ void TestDesignScale::windowsWhereDesigned() {
 
 int main(int argc, char* argv[]) {
     qputenv("QT_SCALE_FACTOR", "1.25");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen on which the form fits where it was designed (800 x 800 pixels would not hold it).
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MYTHORA_SCREEN_1600X1000);
     QApplication app(argc, argv);
     TestDesignScale test;
     return QTest::qExec(&test, argc, argv);

@@ -419,7 +419,7 @@ void TestKeyboardAccess::accessibleNames() {
 
     const QList<QWidget*> controls =
         u.centralWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(controls.size(), 19);
+    QCOMPARE(controls.size(), 20);
     for (QWidget* control : controls) {
         if (!control->isVisible())
             continue;

@@ -1,10 +1,13 @@
 #include "catalogue_lines.h"
+#include "choice_kind.h"
 #include "quiz_type.h"
 #include "read_gods.h"
 
 #include "test_printing.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using fixture::Line;
 
@@ -35,6 +38,8 @@ class TestQuizQuestions : public QObject {
     void captionAndAnswer();
     void choiceQuestions_data();
     void choiceQuestions();
+    void poolTextsCoverWhatIsShown_data();
+    void poolTextsCoverWhatIsShown();
 };
 
 void TestQuizQuestions::captionAndAnswer_data() {
@@ -158,6 +163,65 @@ void TestQuizQuestions::choiceQuestions() {
         QCOMPARE(question.choices->pattern, expected.pattern);
         QCOMPARE(question.answer, expected.pattern);
         QCOMPARE(asked.Random(1000000), direct.Random(1000000));
+    }
+}
+
+void TestQuizQuestions::poolTextsCoverWhatIsShown_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("names");
+    for (const QuizTypeRow& row : QuizTypes())
+        for (const char* names : {"greek", "roman"})
+            QTest::addRow("%s, %s names", row.menuItem.data(), names)
+                << Number(row.type) << QString::fromLatin1(names);
+}
+
+// The window makes room once, at a quiz's start, for the texts of its pool: every question and
+// every caption a question of the pool shows must be among them, worded as shown, and there is
+// nothing else.
+void TestQuizQuestions::poolTextsCoverWhatIsShown() {
+    QFETCH(int, type);
+    QFETCH(QString, names);
+    const QuizType quiz = *QuizTypeNumbered(type);
+    const TGods gods = Gods();
+    const std::string godNames = names.toStdString();
+    const int pool = static_cast<int>(gods.size());
+    const PoolTexts texts = TextsOfPool(quiz, gods, godNames, pool, 1000);
+    QCOMPARE(static_cast<int>(texts.questions.size()), pool);
+    QCOMPARE(texts.captions.empty(), RowOf(quiz).choiceKind == nullptr);
+    const auto holds = [](const std::vector<std::string>& list, const std::string& text) {
+        return std::find(list.begin(), list.end(), text) != list.end();
+    };
+    for (int seed = 1; seed <= 20; ++seed)
+        for (int god = 0; god < pool; ++god) {
+            MersenneSource random(static_cast<std::uint32_t>(seed));
+            const Question question = AskQuestion(quiz, gods, god, godNames, pool, random);
+            QVERIFY2(holds(texts.questions, question.caption), question.caption.c_str());
+            if (!question.choices)
+                continue;
+            for (const std::string& caption : question.choices->captions) {
+                QVERIFY2(holds(texts.captions, caption), caption.c_str());
+            }
+        }
+    // Of many texts, the longest: as long as the longest of all.
+    const auto lengths = [](std::vector<std::string> list, std::size_t most) {
+        std::vector<std::size_t> sizes;
+        for (const std::string& text : list)
+            sizes.push_back(text.size());
+        std::sort(sizes.rbegin(), sizes.rend());
+        sizes.resize(std::min(sizes.size(), most));
+        return sizes;
+    };
+    const PoolTexts longest = TextsOfPool(quiz, gods, godNames, pool, 3);
+    QCOMPARE(lengths(longest.questions, 3), lengths(texts.questions, 3));
+    QCOMPARE(lengths(longest.captions, 3), lengths(texts.captions, 3));
+    for (const std::string& caption : longest.captions)
+        QVERIFY(holds(texts.captions, caption));
+    if (RowOf(quiz).choiceKind) {
+        QVERIFY(holds(texts.captions, kNoneCaption));
+        // Realms are worded for both sexes: "goddess of the crossing" also reads "god of the
+        // crossing" to a god, though no god owns it.
+        if (RowOf(quiz).choiceKind().worded)
+            QVERIFY(holds(texts.captions, " god of the crossing"));
     }
 }
 

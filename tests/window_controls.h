@@ -40,7 +40,8 @@ template <class T> T* Found(const QObject& parent, std::string_view name) {
 // The main window's controls, under the names of the form.
 struct MainControls {
     explicit MainControls(const TfMythora& window)
-        : centralWidget(window.centralWidget()), StaticText1(Found<QLabel>(window, "StaticText1")),
+        : centralWidget(Found<QWidget>(window, "centralWidget")),
+          StaticText1(Found<QLabel>(window, "StaticText1")),
           laTitle(Found<QLabel>(window, "laTitle")),
           laQuestion(Found<QLabel>(window, "laQuestion")), Label1(Found<QLabel>(window, "Label1")),
           rbAnswer1(Found<QRadioButton>(window, "rbAnswer1")),
@@ -65,7 +66,7 @@ struct MainControls {
         return boxes.at(static_cast<std::size_t>(box - 1));
     }
 
-    QWidget* centralWidget;
+    QWidget* centralWidget; // the form, which the window shows or scrolls
     QLabel* StaticText1;
     QLabel* laTitle;
     QLabel* laQuestion;

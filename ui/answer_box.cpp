@@ -1,9 +1,10 @@
 #include "answer_box.h"
 
+#include "wrapped_text.h"
+
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -37,20 +38,7 @@ int TAnswerBox::DecorationWidth() const {
 }
 
 QStringList TAnswerBox::Lines(int textWidth) const {
-    const QString caption = WithoutMnemonics(text());
-    QTextLayout layout(caption, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(layoutDirection());
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(1, textWidth));
-        lines << caption.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    return lines;
+    return WrappedLines(WithoutMnemonics(text()), font(), textWidth, layoutDirection());
 }
 
 int TAnswerBox::TextHeight(int lines) const {
@@ -59,13 +47,32 @@ int TAnswerBox::TextHeight(int lines) const {
 }
 
 int TAnswerBox::heightForWidth(int width) const {
-    const QSize oneLine = sizeHint();
+    return HeightFor(text(), sizeHint(), width);
+}
+
+// As QCheckBox sizes itself to its caption.
+QSize TAnswerBox::OneLineSize(const QString& caption) const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = caption;
+    const QSize text =
+        style()->itemTextRect(fontMetrics(), QRect(), Qt::TextShowMnemonic, false, caption).size();
+    return style()->sizeFromContents(QStyle::CT_CheckBox, &option, text, this);
+}
+
+int TAnswerBox::HeightFor(const QString& caption, int width) const {
+    return HeightFor(caption, OneLineSize(caption), width);
+}
+
+int TAnswerBox::HeightFor(const QString& caption, QSize oneLine, int width) const {
     if (width >= oneLine.width())
         return oneLine.height();
     const int textWidth = width - DecorationWidth();
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QSize text(textWidth, TextHeight(static_cast<int>(Lines(textWidth).size())));
+    const int lines = static_cast<int>(
+        WrappedLines(WithoutMnemonics(caption), font(), textWidth, layoutDirection()).size());
+    const QSize text(textWidth, TextHeight(lines));
     return std::max(oneLine.height(),
                     style()->sizeFromContents(QStyle::CT_CheckBox, &option, text, this).height());
 }

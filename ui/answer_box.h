@@ -19,6 +19,11 @@ class TAnswerBox : public QCheckBox {
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
+    // What this box would need with another caption: on one line, and at width. The answer grid
+    // asks for every caption a quiz can show before it shows them.
+    QSize OneLineSize(const QString& caption) const;
+    int HeightFor(const QString& caption, int width) const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
@@ -28,4 +33,5 @@ class TAnswerBox : public QCheckBox {
     int DecorationWidth() const;
     QStringList Lines(int textWidth) const;
     int TextHeight(int lines) const;
+    int HeightFor(const QString& caption, QSize oneLine, int width) const;
 };

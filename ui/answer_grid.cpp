@@ -2,10 +2,14 @@
 
 #include "answer_box.h"
 #include "design_scale.h"
+#include "on_screen.h"
+#include "question_label.h"
 
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <climits>
@@ -19,9 +23,12 @@ int Gap() {
 
 } // namespace
 
-TAnswerGrid::TAnswerGrid(QMainWindow* window, const std::array<TAnswerBox*, 6>& boxes,
-                         QWidget* beside, const std::vector<Follower>& followers)
-    : QObject(window), window_(window), boxes_(boxes), lineHeight_(boxes[0]->sizeHint().height()),
+TAnswerGrid::TAnswerGrid(QMainWindow* window, TQuestionLabel* question,
+                         const std::array<TAnswerBox*, 6>& boxes, QWidget* beside,
+                         const std::vector<Follower>& followers)
+    : QObject(window), window_(window), question_(question), questionPlace_(question->pos()),
+      questionLine_(question->SizeFor(question->text(), INT_MAX).height()), boxes_(boxes),
+      lineHeight_(boxes[0]->sizeHint().height()), chrome_(window->menuBar()->sizeHint().height()),
       rightLimit_(beside->x() - Gap()), formSize_(window->size()), chosenSize_(formSize_),
       askedSize_(formSize_) {
     for (int column = 0; column < 3; ++column)
@@ -40,22 +47,40 @@ void TAnswerGrid::LayOut() {
             shown = true;
             need[i % 3] = std::max(need[i % 3], boxes_[i]->sizeHint().width());
         }
+    // Any caption of the quiz may come to any box.
+    if (held_)
+        for (int& column : need)
+            column = std::max(column, held_->widest);
 
     QPoint shift;
+    std::array<int, 3> left = columns_;
+    std::array<int, 3> width = need;
     if (shown) {
         // The form's columns, each moved right as far as a wider one before it needs.
-        std::array<int, 3> left = columns_;
-        std::array<int, 3> width = need;
         for (std::size_t c = 1; c < 3; ++c)
             left[c] = std::max(columns_[c], left[c - 1] + width[c - 1] + Gap());
         const int widest = rightLimit_ + std::max(0, WidestWindow() - formSize_.width());
         if (left[2] + width[2] > widest) {
-            width = Shared(need, widest - columns_[0] - 2 * Gap());
+            const int room = widest - columns_[0] - 2 * Gap();
+            // Held, every column may have to show the longest caption: they share alike.
+            width = held_ ? std::array<int, 3>{room / 3, room / 3, room / 3} : Shared(need, room);
             for (std::size_t c = 1; c < 3; ++c)
                 left[c] = left[c - 1] + width[c - 1] + Gap();
         }
         shift.rx() = std::max(0, left[2] + width[2] - rightLimit_);
+    }
 
+    // The question wraps left of the evaluation grid, wherever that stands.
+    const int questionWidth = rightLimit_ + shift.x() - questionPlace_.x();
+    question_->move(questionPlace_);
+    question_->Fit(questionWidth);
+    int questionHeight = question_->height();
+    if (held_)
+        questionHeight = std::max(questionHeight, HeldQuestionHeight(questionWidth));
+    const int below = std::max(0, questionHeight - questionLine_);
+    shift.ry() = below;
+
+    if (shown) {
         std::array<QSize, 6> sizes;
         std::array<int, 2> height{lineHeight_, lineHeight_};
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -64,10 +89,15 @@ void TAnswerGrid::LayOut() {
             if (!boxes_[i]->isHidden())
                 height[i / 3] = std::max(height[i / 3], sizes[i].height());
         }
-        const int secondRow = rows_[1] + height[0] - lineHeight_;
+        if (held_) {
+            const int tallest = HeldBoxHeight(*std::min_element(width.begin(), width.end()));
+            height = {std::max(height[0], tallest), std::max(height[1], tallest)};
+        }
+        const int firstRow = rows_[0] + below;
+        const int secondRow = rows_[1] + below + height[0] - lineHeight_;
         for (std::size_t i = 0; i < boxes_.size(); ++i)
             boxes_[i]->setGeometry(
-                QRect(QPoint(left[i % 3], i < 3 ? rows_[0] : secondRow), sizes[i]));
+                QRect(QPoint(left[i % 3], i < 3 ? firstRow : secondRow), sizes[i]));
         shift.ry() = secondRow + height[1] - lineHeight_ - rows_[1];
     }
 
@@ -86,6 +116,9 @@ void TAnswerGrid::LayOut() {
         case Follows::Centre:
             moved.rx() += shift.x() / 2;
             break;
+        case Follows::BelowQuestion:
+            moved.ry() += below;
+            break;
         }
         follower.control->move(moved);
     }
@@ -95,8 +128,67 @@ void TAnswerGrid::LayOut() {
         size.setWidth(std::max(size.width(), formSize_.width() + shift.x()));
     if (shift.y() > 0)
         size.setHeight(std::max(size.height(), formSize_.height() + shift.y()));
+    // Never larger than its screen, whatever the texts ask: the form then scrolls in the window.
+    boxes_[0]->parentWidget()->setMinimumSize(formSize_.width() + shift.x(),
+                                              formSize_.height() + shift.y() - chrome_);
+    // A scroll bar takes room of its own, beside or under the form, where there is room for it.
+    const QSize most = LargestClientSize(*window_);
+    const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+    const QSize content = formSize_ + QSize(shift.x(), shift.y());
+    if (content.height() > most.height())
+        size.setWidth(std::max(size.width(), content.width() + bar));
+    if (content.width() > most.width())
+        size.setHeight(std::max(size.height(), content.height() + bar));
+    size = size.boundedTo(most);
+    // Sized once for a quiz: a size the player gives it while the quiz runs stays.
+    if (held_ && held_->sized)
+        return;
+    if (held_)
+        held_->sized = true;
     if (size != window_->size())
         ResizeWindow(size);
+}
+
+void TAnswerGrid::Hold(const QStringList& questions, const QStringList& captions) {
+    Held held{questions, captions, {}, 0, {-1, 0}, {-1, 0}, false};
+    held.oneLine.reserve(static_cast<std::size_t>(captions.size()));
+    for (const QString& caption : captions) {
+        held.oneLine.push_back(boxes_[0]->OneLineSize(caption));
+        held.widest = std::max(held.widest, held.oneLine.back().width());
+    }
+    held_ = std::move(held);
+}
+
+void TAnswerGrid::Release() {
+    held_.reset();
+    LayOut();
+}
+
+// The tallest any caption of the quiz makes a box of this width.
+int TAnswerGrid::HeldBoxHeight(int width) {
+    auto& [at, height] = held_->boxHeight;
+    if (at != width) {
+        at = width;
+        height = lineHeight_;
+        for (qsizetype i = 0; i < held_->captions.size(); ++i) {
+            const QSize oneLine = held_->oneLine[static_cast<std::size_t>(i)];
+            height = std::max(height, oneLine.width() <= width
+                                          ? oneLine.height()
+                                          : boxes_[0]->HeightFor(held_->captions[i], width));
+        }
+    }
+    return height;
+}
+
+int TAnswerGrid::HeldQuestionHeight(int width) {
+    auto& [at, height] = held_->questionHeight;
+    if (at != width) {
+        at = width;
+        height = 0;
+        for (const QString& question : held_->questions)
+            height = std::max(height, question_->SizeFor(question, width).height());
+    }
+    return height;
 }
 
 // The widest the window may grow: its screen's width for programs, less the window's frame; or

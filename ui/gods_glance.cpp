@@ -2,16 +2,21 @@
 
 #include "design_scale.h"
 #include "gods_table_model.h"
+#include "on_screen.h"
 #include "spoken.h"
 #include "ui_gods_glance.h"
+#include "wrapped_text.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -20,6 +25,77 @@ namespace {
 constexpr int kRealmsCharacters = 48;
 constexpr int kSymbolsCharacters = 40;
 constexpr int kRowsShown = 18;
+// The least room the realms and the symbols keep on a narrow screen; the table scrolls sideways
+// rather than squeeze them further.
+constexpr int kLeastCharacters = 16;
+
+// A cell's text wrapped within its column, the whole of it: at blanks, and inside a word only
+// where the word alone is wider than the column (Qt's own wrapping would let such a word run out
+// of the cell, cut off).
+class WrappingDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QStringList lines =
+            WrappedLines(item.text, item.font, item.rect.width() - 2 * Margin(item));
+        const int more = static_cast<int>(std::max<qsizetype>(lines.size(), 1)) - 1;
+        return {QFontMetrics(item.font).horizontalAdvance(item.text) + 2 * Margin(item),
+                OneLineHeight(item) + more * QFontMetrics(item.font).lineSpacing()};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        QStyle* style = Style(item);
+        // Background, selection and focus as the view draws any cell.
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        const int margin = Margin(item);
+        const QRect room = item.rect.adjusted(margin, 0, -margin, 0);
+        const QStringList lines = WrappedLines(text, item.font, room.width(), item.direction);
+        const QFontMetrics metrics(item.font);
+        const QPalette::ColorGroup group =
+            !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (item.state & QStyle::State_Active) ? QPalette::Normal
+                                                  : QPalette::Inactive;
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected
+                                                      ? QPalette::HighlightedText
+                                                      : QPalette::Text));
+        painter->setClipRect(item.rect);
+        // At the top, as the row's other cells.
+        const int top = room.top() + std::max(0, (OneLineHeight(item) - metrics.height()) / 2);
+        const int alignment = QStyle::visualAlignment(item.direction, Qt::AlignLeft | Qt::AlignTop);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            painter->drawText(QRect(room.left(), top + static_cast<int>(i) * metrics.lineSpacing(),
+                                    room.width(), metrics.height()),
+                              alignment, lines[i]);
+        painter->restore();
+    }
+
+  private:
+    // A cell of one line, as the style sizes it.
+    static int OneLineHeight(QStyleOptionViewItem item) {
+        item.text = QStringLiteral("X");
+        item.features &= ~QStyleOptionViewItem::WrapText;
+        return Style(item)
+            ->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget)
+            .height();
+    }
+    static QStyle* Style(const QStyleOptionViewItem& item) {
+        return item.widget ? item.widget->style() : QApplication::style();
+    }
+    // The room the style leaves between a cell's edge and its text.
+    static int Margin(const QStyleOptionViewItem& item) {
+        return Style(item)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+    }
+};
 
 } // namespace
 
@@ -36,8 +112,15 @@ TfGlance::TfGlance(const TGods& gods, const CatalogueText& encoding, QWidget* pa
     QTableView* table = ui->sgGods;
     table->setModel(proxy_);
     table->verticalHeader()->hide();
-    // Rows of one height: the view need not measure 10,000 of them as the filter changes.
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as tall as their wrapped realms and symbols need. Measured all at once, 10,000 of them
+    // would hold up the window's opening and every keystroke in the filter, so each row is
+    // measured as it comes into view (FitRowsInView), the others keeping one line's height.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->setTextElideMode(Qt::ElideNone);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    auto* wrapping = new WrappingDelegate(table);
+    table->setItemDelegateForColumn(GodsTableModel::Realms, wrapping);
+    table->setItemDelegateForColumn(GodsTableModel::Symbols, wrapping);
     QHeaderView* header = table->horizontalHeader();
     header->setHighlightSections(false);
     // A header clicked a third time gives back the catalogue's order.
@@ -61,6 +144,15 @@ TfGlance::TfGlance(const TGods& gods, const CatalogueText& encoding, QWidget* pa
             });
     ui->edFilter->installEventFilter(this);
     table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &TfGlance::FitRowsInView);
+    connect(header, &QHeaderView::sectionResized, this, &TfGlance::FitRowsInView);
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &TfGlance::FitRowsInView);
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &TfGlance::FitRowsInView);
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, &TfGlance::FitRowsInView);
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &TfGlance::FitRowsInView);
+    // Larger than its screen, it scrolls inside.
+    new TOnScreen(this);
 
     SizeToContents();
     ShowMatches();
@@ -88,7 +180,7 @@ void TfGlance::SizeToContents() {
     int width = 0;
     for (int column = 0; column < GodsTableModel::ColumnCount; ++column) {
         if (column == GodsTableModel::Realms || column == GodsTableModel::Symbols) {
-            header->setSectionResizeMode(column, QHeaderView::Stretch);
+            header->setSectionResizeMode(column, QHeaderView::Interactive);
             width += fontMetrics().averageCharWidth() *
                      (column == GodsTableModel::Realms ? kRealmsCharacters : kSymbolsCharacters);
         } else {
@@ -106,6 +198,23 @@ void TfGlance::SizeToContents() {
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
+    FitColumns();
+}
+
+// The realms and the symbols share what the short columns leave of the table's width, in the
+// proportion of their usual lengths, and never less than kLeastCharacters each.
+void TfGlance::FitColumns() {
+    QTableView* table = ui->sgGods;
+    int shortColumns = 0;
+    for (int column = 0; column < GodsTableModel::ColumnCount; ++column)
+        if (column != GodsTableModel::Realms && column != GodsTableModel::Symbols)
+            shortColumns += table->columnWidth(column);
+    const int least = fontMetrics().averageCharWidth() * kLeastCharacters;
+    const int room = std::max(2 * least, table->viewport()->width() - shortColumns);
+    const int realms =
+        std::max(least, room * kRealmsCharacters / (kRealmsCharacters + kSymbolsCharacters));
+    table->setColumnWidth(GodsTableModel::Realms, realms);
+    table->setColumnWidth(GodsTableModel::Symbols, std::max(least, room - realms));
 }
 
 // Under the filter line, how many gods the table shows; a screen reader also hears when the
@@ -145,7 +254,36 @@ bool TfGlance::EnterTable() {
     return true;
 }
 
+// The rows in view as tall as their cells need, wrapped in their columns; a row grown taller
+// pushes the next ones down, and they are measured in turn while any is in view.
+void TfGlance::FitRowsInView() {
+    if (fitting_)
+        return;
+    fitting_ = true;
+    QTableView* table = ui->sgGods;
+    QHeaderView* rows = table->verticalHeader();
+    const int bottom = table->viewport()->height();
+    const int count = proxy_->rowCount();
+    for (int row = std::max(0, table->rowAt(0)); row < count; ++row) {
+        if (table->rowViewportPosition(row) >= bottom)
+            break;
+        const int height =
+            std::max(rows->defaultSectionSize(),
+                     static_cast<const QAbstractItemView*>(table)->sizeHintForRow(row));
+        if (table->rowHeight(row) != height)
+            table->setRowHeight(row, height);
+    }
+    fitting_ = false;
+}
+
 bool TfGlance::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->sgGods->viewport()) {
+        if (event->type() == QEvent::Resize) {
+            FitColumns();
+            FitRowsInView();
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -165,6 +303,7 @@ bool TfGlance::eventFilter(QObject* watched, QEvent* event) {
 
 void TfGlance::edFilterChange(const QString& text) {
     proxy_->SetFilterText(text);
+    FitRowsInView();
     ShowMatches();
 }
 

@@ -33,6 +33,8 @@ class TfGlance : public QWidget {
 
   private:
     void SizeToContents();
+    void FitColumns();
+    void FitRowsInView();
     void ShowMatches();
     bool EnterTable();
     void edFilterChange(const QString& text);
@@ -43,5 +45,6 @@ class TfGlance : public QWidget {
     GodsFilterProxy* proxy_;
     SpokenNotices* spoken_;
     bool noMatch_ = false;
+    bool fitting_ = false;
     int column_ = 0; // of the table's current cell, or of the last one
 };

@@ -101,10 +101,13 @@ QVariant GodsTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return text;
     case Qt::ToolTipRole:
-        // The long texts may be cut off at the column's edge.
+        // The long texts, also for a row taller than the table shows.
         if (index.column() == Realms || index.column() == Symbols)
             return text;
         return {};
+    case Qt::TextAlignmentRole:
+        // A row as tall as its longest text shows its names beside that text's first line.
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeading | Qt::AlignTop));
     default:
         return {};
     }

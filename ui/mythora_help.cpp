@@ -1,6 +1,7 @@
 #include "mythora_help.h"
 
 #include "design_scale.h"
+#include "on_screen.h"
 #include "ui_mythora_help.h"
 
 #include <QFile>
@@ -18,6 +19,9 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent) {
     // Qt's form compiler sets only a top-level form's size, and the form is made later.
     move(DesignToLogical(303), DesignToLogical(143));
     resize(DesignToLogical(1006), DesignToLogical(603));
+    // On a screen too small for the form the window shrinks onto it, and its controls keep to
+    // its edges.
+    new TOnScreen(this);
 }
 
 TfHelp::~TfHelp() {
@@ -47,6 +51,9 @@ void TfHelp::MakeForm() {
         ui->Memo1->setPlainText(help);
     }
     connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &TfHelp::btCloseClick);
+    KeepToEdges();
 
     ui->Memo1->setAccessibleName(QStringLiteral("Help text"));
     // Outside a dialog a push button ignores Return unless told otherwise.
@@ -63,6 +70,24 @@ void TfHelp::MakeForm() {
     for (const auto& [keys, action] : scrollKeys)
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 [this, action = action] { ui->Memo1->verticalScrollBar()->triggerAction(action); });
+}
+
+void TfHelp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (ui)
+        KeepToEdges();
+}
+
+// The form's margins around the text and beside the button, at whatever size the window has:
+// at the form's size these are the form's places.
+void TfHelp::KeepToEdges() {
+    const QSize form(DesignToLogical(1006), DesignToLogical(603));
+    const QRect memo(DesignToLogical(9), DesignToLogical(48), DesignToLogical(988),
+                     DesignToLogical(505));
+    const QPoint close(DesignToLogical(903), DesignToLogical(568));
+    const QSize grown = size() - form;
+    ui->Memo1->setGeometry(QRect(memo.topLeft(), memo.size() + grown));
+    ui->btClose->move(close + QPoint(grown.width(), grown.height()));
 }
 
 void TfHelp::btCloseClick() {

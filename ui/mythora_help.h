@@ -18,8 +18,12 @@ class TfHelp : public QWidget {
 
     void setVisible(bool visible) override;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void MakeForm();
+    void KeepToEdges();
     void btCloseClick();
 
     Ui::TfHelp* ui = nullptr;

@@ -7,7 +7,10 @@
 #include "god_name.h"
 #include "gods_glance.h"
 #include "mythora_help.h"
+#include "on_screen.h"
+#include "question_label.h"
 #include "record_keeper.h"
+#include "right_marks.h"
 #include "spoken.h"
 #include "ui_mythora_main.h"
 
@@ -15,10 +18,12 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QListView>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringListModel>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -128,12 +133,25 @@ TfMythora::TfMythora(CatalogueLoad catalogue, QWidget* parent)
     // The controls take the window's font as they are made, rather than each being told again.
     SetDesignFont(this, 18);
     ui->setupUi(this);
+    // The form in a scroll area that shows nothing of itself while the window holds the form: on
+    // a screen too small for a question and captions of the longest texts, the window stops at
+    // the screen's edge and the form scrolls inside it.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("saForm"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(takeCentralWidget());
+    setCentralWidget(scroll);
     SetFormFrame(this);
     ApplyDesignFonts();
     // Qt's form compiler sets only a top-level form's size; a window manager that honours a
     // program's placement gets the stored position too.
     move(DesignToLogical(367), DesignToLogical(243));
     resize(DesignToLogical(845), DesignToLogical(327) + menuBar()->sizeHint().height());
+    // Where the stored place would put a part of the window off a smaller screen, or at a larger
+    // scale, the window moves onto it.
+    new TOnScreen(this);
 
     auto* names = new QStringListModel(ui->cobNames);
     ui->cobNames->setModel(names);
@@ -157,6 +175,18 @@ TfMythora::TfMythora(CatalogueLoad catalogue, QWidget* parent)
           static_cast<QWidget*>(ui->rbAnswer2)})
         autoSized->adjustSize();
     SetVerdict(QString(), palette().color(QPalette::Window), palette().color(QPalette::WindowText));
+    // After a wrong answer, the right one: framed among the answer controls, or named under the
+    // verdict where the answer is a name.
+    rightMarks_ = new TRightMarks(ui->centralWidget);
+    laRightAnswer = new QLabel(ui->centralWidget);
+    laRightAnswer->setObjectName(QStringLiteral("laRightAnswer"));
+    laRightAnswer->setTextFormat(Qt::PlainText);
+    QFont bold = laRightAnswer->font();
+    bold.setBold(true);
+    laRightAnswer->setFont(bold);
+    laRightAnswer->move(ui->edEval->x(),
+                        ui->edEval->y() + ui->edEval->height() + DesignToLogical(4));
+    laRightAnswer->hide();
 
     const std::pair<QAction*, void (TfMythora::*)()> commands[] = {
         {ui->mQuizSex, &TfMythora::mQuizSexClick},
@@ -258,13 +288,18 @@ void TfMythora::FormCreate(TGods gods, SharedTruths truths) {
     // A caption too long for its column would run into the next box: the grid makes room.
     using Follows = TAnswerGrid::Follows;
     answerGrid_ = new TAnswerGrid(
-        this,
+        this, ui->laQuestion,
         {ui->cbAnswer1, ui->cbAnswer2, ui->cbAnswer3, ui->cbAnswer4, ui->cbAnswer5, ui->cbAnswer6},
         ui->sgEval,
         {{ui->StaticText1, Follows::Centre},
          {ui->Label1, Follows::Right},
          {ui->sgEval, Follows::Right},
          {ui->edEval, Follows::Down},
+         {laRightAnswer, Follows::Down},
+         {ui->rbAnswer1, Follows::BelowQuestion},
+         {ui->rbAnswer2, Follows::BelowQuestion},
+         {ui->edName, Follows::BelowQuestion},
+         {ui->cobNames, Follows::BelowQuestion},
          {ui->btAction, Follows::RightAndDown},
          {ui->btCancel, Follows::RightAndDown}});
 
@@ -386,7 +421,8 @@ void TfMythora::LayOutQuiz() {
         if (choices && i <= 5)
             SetCaption(cbAnswers[i], FromView(row.choiceWord) + QString::number(i));
     }
-    answerGrid_->LayOut();
+    ClearRightAnswer();
+    answerGrid_->Release();
 
     ShowRunState();
     spoken_->QuizChosen(ui->laTitle->text(), ui->laQuestion->text());
@@ -529,7 +565,9 @@ void TfMythora::btActionClick() {
                                 ? keeper_->DrawWeights(Number(run_.Type()), run_.GodsMax())
                                 : std::vector<int>());
         keeper_->QuizStarted();
-        ShowQuestion(run_.Start());
+        run_.Start();
+        HoldRoom();
+        ShowQuestion(run_.Current());
         break;
     case Phase::Answered:
         ShowQuestion(run_.Next());
@@ -549,6 +587,7 @@ void TfMythora::btActionClick() {
                     !due.isEmpty())
                     text += QLatin1Char(' ') + due;
             ShowMessage(FromView(kQuizBoxTitle), text, MistakesText());
+            answerGrid_->Release();
             ShowRunState();
         } else {
             ShowRunState();
@@ -565,10 +604,29 @@ void TfMythora::btActionClick() {
 void TfMythora::btCancelClick() {
     run_.Cancel();
     ShowMessage(FromView(kQuizBoxTitle), FromView(kQuizCancelledText));
+    answerGrid_->Release();
     ShowRunState();
 }
 
+// Room for the longest question and caption of the quiz that starts, made once, so that nothing
+// moves under the mouse from one question to the next.
+void TfMythora::HoldRoom() {
+    // The longest in bytes are, as good as always, the widest on the screen; a text a little
+    // wider among the others still shows whole, and moves the columns once.
+    constexpr std::size_t kLongestTexts = 100;
+    const PoolTexts texts =
+        TextsOfPool(run_.Type(), run_.Gods(), run_.GodNames(), run_.PoolSize(), kLongestTexts);
+    QStringList questions;
+    for (const std::string& question : texts.questions)
+        questions << Shown(question);
+    QStringList captions;
+    for (const std::string& caption : texts.captions)
+        captions << ButtonCaption(Shown(caption));
+    answerGrid_->Hold(questions, captions);
+}
+
 void TfMythora::ShowQuestion(const Question& question) {
+    ClearRightAnswer();
     SetCaption(ui->laQuestion, Shown(question.caption));
     if (question.choices) {
         for (int i = 1; i <= 6; ++i)
@@ -576,15 +634,20 @@ void TfMythora::ShowQuestion(const Question& question) {
         for (int i = 1; i <= 5; ++i)
             SetCaption(cbAnswers[i],
                        Shown(question.choices->captions[static_cast<std::size_t>(i - 1)]));
-        answerGrid_->LayOut();
     }
+    answerGrid_->LayOut();
     SetVerdict(QString(), palette().color(QPalette::Window), palette().color(QPalette::WindowText));
     ui->edEval->setToolTip(QString());
+    // The last answer stays, as the player typed it, ready to be typed over or given again.
+    if (!ui->edName->isHidden()) {
+        ui->edName->setFocus(Qt::OtherFocusReason);
+        ui->edName->selectAll();
+    }
 }
 
 // Black reads on both verdict colours under any colour scheme: 15.3 : 1 on the green, 5.3 : 1 on
 // the red (white would give 1.4 and 4.0). A wrong answer also tells, in the box's tooltip, what
-// the right one was, so the player can learn from it.
+// the right one was, so the player can learn from it, and shows it in the window.
 void TfMythora::ShowVerdict() {
     if (run_.LastRight()) {
         SetVerdict(QStringLiteral("This is correct!"), QColor(0, 255, 0), Qt::black);
@@ -592,8 +655,42 @@ void TfMythora::ShowVerdict() {
     } else {
         SetVerdict(QStringLiteral("This is false!"), QColor(255, 0, 0), Qt::black);
         ui->edEval->setToolTip(Shown(AnswerSentence(run_.Row(), run_.Current())));
+        ShowRightAnswer();
     }
     ShowEvaluation();
+}
+
+// The controls that give the right answer are framed: the right radio button, the right boxes
+// (" --none--" when none of the five was right). A name is written under the verdict.
+void TfMythora::ShowRightAnswer() {
+    const QuizTypeRow& row = run_.Row();
+    const std::string& answer = run_.Answer();
+    std::vector<QWidget*> marked;
+    switch (row.answer) {
+    case AnswerControl::Radios:
+        for (std::size_t i = 0; i < 2; ++i)
+            if (answer == row.radioAnswers[i])
+                marked.push_back(i == 0 ? ui->rbAnswer1 : ui->rbAnswer2);
+        break;
+    case AnswerControl::Boxes:
+        for (std::size_t i = 0; i < 6 && i < answer.size(); ++i)
+            if (answer[i] == '1')
+                marked.push_back(cbAnswers[i + 1]);
+        break;
+    case AnswerControl::Name:
+        laRightAnswer->setText(Shown(AnswerSentence(row, run_.Current())));
+        laRightAnswer->adjustSize();
+        laRightAnswer->show();
+        break;
+    }
+    rightMarks_->Mark(marked);
+}
+
+void TfMythora::ClearRightAnswer() {
+    rightMarks_->Clear();
+    laRightAnswer->hide();
+    // A tooltip with the last answer's right one must not stay over the new question.
+    QToolTip::hideText();
 }
 
 void TfMythora::ShowEvaluation() {

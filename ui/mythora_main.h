@@ -5,12 +5,13 @@
 // out from the run's row, with the names the run offers in the names list; the Options menu's
 // commands set the run's options; btActionClick hands the player's answer, read from the controls
 // as the catalogue's bytes, to the run and writes back what it asks and judges: question, check
-// box captions, verdict, evaluation grid; the check boxes then stand where their captions fit
-// (TAnswerGrid). The catalogue's bytes become text, and typed text
-// bytes, only through the catalogue's encoding (catalogue_text.h). Help shows the window's own
-// help window (TfHelp), and Gods at a glance a table of the run's catalogue to study between
-// quizzes (TfGlance), made the first time it is asked for.
-// The window is made only on a catalogue that has been loaded and found usable
+// box captions, verdict, evaluation grid, and after a wrong answer the right one (framed by
+// TRightMarks, or named under the verdict); the question and the check boxes then stand where
+// their texts fit (TAnswerGrid), which holds the room a quiz needs from its start to its end. The
+// catalogue's bytes become text, and typed text bytes, only through the catalogue's encoding
+// (catalogue_text.h). Help shows the window's own help window (TfHelp), and Gods at a glance a
+// table of the run's catalogue to study between quizzes (TfGlance), made the first time it is asked
+// for. The window is made only on a catalogue that has been loaded and found usable
 // (open_main_window.h). What lives across quizzes, the player's record and the memory of every
 // card worked out from it, sits beside the window in TRecordKeeper (record_keeper.h), which the
 // window opens once it has painted itself: the window hands it every judged answer and asks it
@@ -35,9 +36,11 @@
 class QAction;
 class QCheckBox;
 class QColor;
+class QLabel;
 class QSettings;
 class SpokenNotices;
 class TAnswerGrid;
+class TRightMarks;
 class TfGlance;
 class TfHelp;
 class TRecordKeeper;
@@ -87,8 +90,11 @@ class TfMythora : public QMainWindow {
     std::string CheckedPattern() const;
     ::GivenAnswer ReadAnswer() const;
     ::GivenAnswer TypedAnswer(const QString& text) const;
+    void HoldRoom();
     void ShowQuestion(const Question& question);
     void ShowVerdict();
+    void ShowRightAnswer();
+    void ClearRightAnswer();
     void ShowEvaluation();
     void ShowRunState();
     void SetVerdict(const QString& text, const QColor& background, const QColor& colour);
@@ -130,6 +136,8 @@ class TfMythora : public QMainWindow {
     std::vector<std::string> listedNames_;
     SpokenNotices* spoken_ = nullptr;   // a child of the window
     TAnswerGrid* answerGrid_ = nullptr; // a child of the window
+    TRightMarks* rightMarks_ = nullptr; // a child of the window
+    QLabel* laRightAnswer = nullptr;    // under the verdict
     // A window of its own, which the main window may cover; made with it, shown from Help.
     std::unique_ptr<TfHelp> fHelp;
     // Null until first asked for; then kept, hidden when closed, for as long as the window.
