@@ -1,12 +1,16 @@
 // Practise, the memory behind "Weakest gods first", and a record that can only be read or
 // cannot be read just now, in the real window on a clock the test sets.
 
+#include "card_memory.h"
 #include "catalogue_lines.h"
 #include "progress_store.h"
 #include "record_keeper.h"
+#include "record_memory.h"
 #include "window_fixture.h"
 
+#include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -118,6 +122,7 @@ class TestPractiseWindow : public QObject {
         TRecordKeeper::SetClock([] { return kNow; });
     }
     void practiseAsksTheDueGods();
+    void fittedMemoryIsShared();
     void practiseCommandFollowsTheMemory_data();
     void practiseCommandFollowsTheMemory();
     void weakestFirstFavoursTheForgotten();
@@ -164,6 +169,60 @@ void TestPractiseWindow::practiseAsksTheDueGods() {
     f.Trigger("mQuizSex");
     Play(f);
     QCOMPARE(f.boxes.back().text, kOver);
+}
+
+// A player who forgets within a day: the model fitted to his answers finds due what its
+// defaults still take for known, and the Practise command and Your progress count alike.
+void TestPractiseWindow::fittedMemoryIsShared() {
+    const auto gods = fixture::Catalogue({});
+    WindowFixture f(&gods);
+    std::vector<Given> given;
+    // What he forgets: right, and wrong the next day, in two quiz types.
+    for (const QuizType type : {QuizType::Sex, QuizType::Realms1})
+        for (int god = 0; god < kGods; ++god) {
+            given.push_back({Number(type), god, 20.0 - god, true});
+            given.push_back({Number(type), god, 19.0 - god, false});
+        }
+    // What the model's defaults keep for three days, answered right a day and a half ago.
+    for (int god = 0; god < kGods; ++god)
+        given.push_back({Number(QuizType::Olympian), god, 1.5, true});
+    const int types[] = {Number(QuizType::Sex), Number(QuizType::Realms1),
+                         Number(QuizType::Olympian)};
+    Record(f.RecordPath(), given);
+
+    std::vector<RecordedAnswer> answers;
+    {
+        ProgressStore store(f.RecordPath());
+        store.Open();
+        QCOMPARE(store.ReadAnswers(answers), std::nullopt);
+    }
+    const CardMemory memory = MemoryOfAnswers(answers);
+    std::vector<PoolGod> pool;
+    for (int god = 0; god < kGods; ++god)
+        pool.push_back(PoolNames(Greek(god), Roman(god)));
+    const auto due = [&](const FsrsParameters& parameters) {
+        int count = 0;
+        for (const int type : types)
+            count += CountStates(memory.Cards(type, pool, kNow, parameters)).due;
+        return count;
+    };
+    const int fitted = due(FitParameters(memory));
+    // Otherwise this record shows nothing about the fit.
+    QVERIFY2(fitted != due(DefaultFsrsParameters()),
+             qPrintable(QStringLiteral("%1 due either way").arg(fitted)));
+
+    ShowAndWaitForRecord(f);
+    QTRY_COMPARE(f.MenuItem("mQuizPractise")->text(),
+                 QStringLiteral("Practise (%1 due)").arg(fitted));
+    f.MenuItem("mQuizProgress")->trigger();
+    auto* progress = f.window->findChild<QDialog*>(QStringLiteral("TfProgress"));
+    QVERIFY(progress);
+    const QString sentence = progress->findChild<QLabel*>(QStringLiteral("laMemory"))->text();
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("; (\\d+|one) (are|is) due today")).match(sentence);
+    QVERIFY2(match.hasMatch(), qPrintable(sentence));
+    QCOMPARE(match.captured(1), fitted == 1 ? QStringLiteral("one") : QString::number(fitted));
+    progress->close();
 }
 
 void TestPractiseWindow::practiseCommandFollowsTheMemory_data() {

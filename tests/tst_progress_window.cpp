@@ -149,6 +149,7 @@ std::unique_ptr<QDialog> OpenDirect(ProgressRecord& store, Seconds now,
         return {};
     std::unique_ptr<QDialog> window(module->MakeProgressWindow(
         store, Caption, std::move(pool), [now] { return now; },
+        [] { return DefaultFsrsParameters(); },
         [](QWidget*, const BoxMessage& message) { return message.defaultButton; }, [] {}, nullptr));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();

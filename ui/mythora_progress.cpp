@@ -116,10 +116,12 @@ QPixmap LineSample(const QPen& pen, int height, qreal pixelRatio) {
 
 TfProgress::TfProgress(ProgressRecord& store, std::function<QString(int quizType)> caption,
                        std::function<std::vector<PoolGod>(int quizType)> pool,
-                       std::function<Seconds()> now, RecordModule::ShowBox show, QWidget* parent)
+                       std::function<Seconds()> now, std::function<FsrsParameters()> parameters,
+                       RecordModule::ShowBox show, QWidget* parent)
     : QDialog(parent), ui(new Ui::TfProgress), store_(store), caption_(std::move(caption)),
-      pool_(std::move(pool)), now_(std::move(now)), show_(std::move(show)),
-      model_(new ProgressTableModel(this)), sorted_(new ProgressSortModel(this)) {
+      pool_(std::move(pool)), now_(std::move(now)), parameters_(std::move(parameters)),
+      show_(std::move(show)), model_(new ProgressTableModel(this)),
+      sorted_(new ProgressSortModel(this)) {
     // The main window's font and colours.
     setAttribute(Qt::WA_WindowPropagation);
     ui->setupUi(this);
@@ -187,7 +189,7 @@ void TfProgress::FitOnScreen() {
 
 void TfProgress::ShowFigures() {
     const ProgressModel model =
-        ReadProgressModel(store_, {caption_, pool_, now_(), kWeeks, kForecastDays});
+        ReadProgressModel(store_, {caption_, pool_, now_(), kWeeks, kForecastDays, parameters_()});
     ui->laTotals->setText(model.totals);
     ui->laMemory->setText(model.sentence);
     const bool readable = !model.unreadable;

@@ -34,10 +34,11 @@ class TfProgress : public QDialog {
     static constexpr int kForecastDays = 14;
 
     // caption gives a quiz type's name as the Quiz menu shows it, pool its pool today, now the
-    // clock; show shows a box.
+    // clock, parameters the memory model's; show shows a box.
     TfProgress(ProgressRecord& store, std::function<QString(int quizType)> caption,
                std::function<std::vector<PoolGod>(int quizType)> pool, std::function<Seconds()> now,
-               RecordModule::ShowBox show, QWidget* parent = nullptr);
+               std::function<FsrsParameters()> parameters, RecordModule::ShowBox show,
+               QWidget* parent = nullptr);
     ~TfProgress() override;
 
   signals:
@@ -61,6 +62,7 @@ class TfProgress : public QDialog {
     std::function<QString(int)> caption_;
     std::function<std::vector<PoolGod>(int)> pool_;
     std::function<Seconds()> now_;
+    std::function<FsrsParameters()> parameters_;
     RecordModule::ShowBox show_;
     ProgressTableModel* model_;
     ProgressSortModel* sorted_;

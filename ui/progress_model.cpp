@@ -125,7 +125,7 @@ ProgressModel MakeProgressModel(const ProgressFigures& figures,
     for (std::size_t t = 0; t < types.size(); ++t) {
         const int type = Number(types[t].type);
         const std::vector<PoolGod> pool = inputs.pool(type);
-        const std::vector<CardView> cards = memory.Cards(type, pool, now);
+        const std::vector<CardView> cards = memory.Cards(type, pool, now, inputs.parameters);
         TypeStates typeStates{type, inputs.caption(type), CountStates(cards), {}, {}};
         typeStates.figures = QStringLiteral("%1 known, %2 due, %3 new")
                                  .arg(typeStates.counts.known)

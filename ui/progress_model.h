@@ -78,6 +78,7 @@ struct ProgressInputs {
     Seconds now = 0;
     int weeks = 8;         // of the per-day chart
     int forecastDays = 14; // of the forecast
+    FsrsParameters parameters = DefaultFsrsParameters();
 };
 
 // figures and answers as the record gave them; readError: why it could not give its answers.

@@ -112,6 +112,7 @@ void TRecordKeeper::Refresh() {
 // back) are kept but count only once the clock has passed them.
 bool TRecordKeeper::ReadMemory(bool tellAlways) {
     memory_.Clear();
+    parameters_ = DefaultFsrsParameters();
     bMemoryRead = false;
     // A file in the record's way has been told about: there is no record to read.
     if (!store_ || !store_->Opened() || store_->Blocked())
@@ -122,6 +123,10 @@ bool TRecordKeeper::ReadMemory(bool tellAlways) {
         return false;
     }
     memory_ = MemoryOfAnswers(answers);
+    // Fitted once a reading: the model's defaults expect a first right answer to be kept for
+    // three days, and players forget faster or slower than that. Practise, the draw and Your
+    // progress count with the same parameters until the record is read again.
+    parameters_ = FitParameters(memory_);
     bMemoryRead = true;
     bUnreadableTold = false;
     bAnswersRecorded = !answers.empty();
@@ -177,7 +182,7 @@ std::vector<int> TRecordKeeper::DrawWeights(int quizType, int godsMax) {
         ReadMemory();
     if (!bMemoryRead)
         return {};
-    return MemoryWeights(memory_.Cards(quizType, Pool(quizType, godsMax), Now()));
+    return MemoryWeights(memory_.Cards(quizType, Pool(quizType, godsMax), Now(), parameters_));
 }
 
 std::array<StateCounts, 7> TRecordKeeper::CountsOfMemory(int godsMax) const {
@@ -186,7 +191,7 @@ std::array<StateCounts, 7> TRecordKeeper::CountsOfMemory(int godsMax) const {
     for (const QuizTypeRow& row : QuizTypes()) {
         const int type = Number(row.type);
         counts[static_cast<std::size_t>(type - 1)] =
-            CountStates(memory_.Cards(type, Pool(type, godsMax), now));
+            CountStates(memory_.Cards(type, Pool(type, godsMax), now, parameters_));
     }
     return counts;
 }
@@ -203,8 +208,9 @@ std::optional<TRecordKeeper::Practice> TRecordKeeper::PractiseNow(int godsMax) c
     const auto type = PractiseType(CountsOfMemory(godsMax));
     if (!type)
         return std::nullopt;
-    Practice practice{
-        *type, PractiseGods(memory_.Cards(*type, Pool(*type, godsMax), Now()), kQuestionsPerQuiz)};
+    Practice practice{*type,
+                      PractiseGods(memory_.Cards(*type, Pool(*type, godsMax), Now(), parameters_),
+                                   kQuestionsPerQuiz)};
     if (practice.gods.empty())
         return std::nullopt;
     return practice;
@@ -243,7 +249,7 @@ bool TRecordKeeper::ShowProgress(QWidget* parent, std::function<QString(int)> ca
     QDialog* progress = LoadRecordModule(&error)->MakeProgressWindow(
         *store_, std::move(caption),
         [this, godsMax](int quizType) { return Pool(quizType, godsMax); }, [this] { return Now(); },
-        tell_,
+        [this] { return parameters_; }, tell_,
         [this] {
             memory_.Clear();
             ReadMemory();

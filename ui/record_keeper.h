@@ -102,6 +102,7 @@ class TRecordKeeper : public QObject {
     Tell tell_;
     std::unique_ptr<ProgressRecord> store_;
     CardMemory memory_;
+    FsrsParameters parameters_ = DefaultFsrsParameters();
     int iQuizzesStarted = 0;
     bool bAnswersRecorded = false;
     bool bMemoryRead = false;

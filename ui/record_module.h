@@ -30,11 +30,13 @@ class RecordModule {
     // "Your progress" over record: a modal window of parent's, deleted when closed. caption
     // names a quiz type as the Quiz menu does; pool gives a quiz type's pool under today's
     // options, its gods' names as the record keeps them (PoolNames, record_memory.h); now is the
-    // clock; forgotten runs once the record is forgotten.
+    // clock, parameters the memory model fitted to the player's answers (so that the window
+    // counts as Practise does); forgotten runs once the record is forgotten.
     virtual QDialog* MakeProgressWindow(ProgressRecord& record,
                                         std::function<QString(int quizType)> caption,
                                         std::function<std::vector<PoolGod>(int quizType)> pool,
-                                        std::function<Seconds()> now, ShowBox show,
+                                        std::function<Seconds()> now,
+                                        std::function<FsrsParameters()> parameters, ShowBox show,
                                         std::function<void()> forgotten, QWidget* parent) = 0;
 };
 

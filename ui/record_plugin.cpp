@@ -18,10 +18,11 @@ class RecordPlugin : public QObject, public RecordModule {
 
     QDialog* MakeProgressWindow(ProgressRecord& record, std::function<QString(int)> caption,
                                 std::function<std::vector<PoolGod>(int)> pool,
-                                std::function<Seconds()> now, ShowBox show,
+                                std::function<Seconds()> now,
+                                std::function<FsrsParameters()> parameters, ShowBox show,
                                 std::function<void()> forgotten, QWidget* parent) override {
         auto* window = new TfProgress(record, std::move(caption), std::move(pool), std::move(now),
-                                      std::move(show), parent);
+                                      std::move(parameters), std::move(show), parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &TfProgress::Forgotten, window, std::move(forgotten));
         return window;
