@@ -118,6 +118,7 @@ void Advance(MemoryState& state, bool right, double days, bool sameDay, const Fs
         if (!right)
             ++state.lapses;
     }
+    state.lastRight = right;
     ++state.reviews;
 }
 
@@ -207,7 +208,15 @@ std::vector<CardView> CardMemory::Cards(int quizType, const std::vector<PoolGod>
             if (const auto state = Replay(counted, p)) {
                 card.recall = Recall(*state, now, p);
                 card.due = DueAt(*state, p);
-                card.state = card.recall < p.desiredRetention ? CardState::Due : CardState::Known;
+                // The model takes a wrong answer as one whose right answer has just been shown, so
+                // it predicts the card recalled for some hours; but the player has just shown he
+                // does not know it. Like a flash-card trainer's card in relearning, it stays due
+                // until he answers it right.
+                card.state = !state->lastRight || card.recall < p.desiredRetention
+                                 ? CardState::Due
+                                 : CardState::Known;
+                if (!state->lastRight)
+                    card.due = std::min(card.due, state->lastReview);
                 card.answers = state->reviews;
             }
         }

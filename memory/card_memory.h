@@ -49,6 +49,7 @@ struct MemoryState {
     std::int64_t lastDay = 0;
     int reviews = 0;
     int lapses = 0; // wrong answers after the first
+    bool lastRight = false;
 };
 
 // The state after these reviews, taken in time order (ties keep their order); nullopt for none.

@@ -188,7 +188,11 @@ void TestCardMemory::states_data() {
     QTest::addRow("right, three days later") << "good@0" << 3.0 << known << 0.904698;
     QTest::addRow("right, four days later") << "good@0" << 4.0 << due << 0.878510;
     QTest::addRow("wrong, one day later") << "again@0" << 1.0 << due << 0.794877;
-    QTest::addRow("wrong, an hour later") << "again@0" << 1.0 / 24 << known << 0.988077;
+    // Recalled as the model sees it, but missed last time: not known until answered right.
+    QTest::addRow("wrong, an hour later") << "again@0" << 1.0 / 24 << due << 0.988077;
+    // S = 0.40255 e^(w17 w18) = 0.56670 on the same day; R = (1 + 19/81 * 0.0417/0.5667)^-0.5.
+    QTest::addRow("wrong, then right an hour later")
+        << "again@0 good@0.0417" << 0.0834 << known << 0.991480;
     // Answers after now were given under a clock since set back: they have not happened yet.
     QTest::addRow("the only answer after now") << "good@2" << 1.0 << fresh << 0.0;
     QTest::addRow("a later answer after now") << "again@0 good@2" << 1.0 << due << 0.794877;

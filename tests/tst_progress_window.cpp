@@ -506,9 +506,11 @@ void TestProgressWindow::progressWindowShowsTheRecord() {
     QCOMPARE(progress->windowTitle(), QStringLiteral("Your progress"));
     const ProgressControls p(*progress);
     QCOMPARE(p.laTotals->text(), QStringLiteral("Quizzes played: 2. Answers: 20. Right: 85 %."));
-    // Every card was answered a moment ago: known, right or wrong, until it fades. The
-    // fourteen gods are asked in each of the seven quiz types.
-    QCOMPARE(p.laMemory->text(), QStringLiteral("You know 20 of 98 facts; none is due today."));
+    // Every card was answered a moment ago: known if answered right, until it fades; due if
+    // answered wrong (two in Gods and goddesses, one in Olympian gods). The fourteen gods are
+    // asked in each of the seven quiz types.
+    QCOMPARE(p.laMemory->text(), QStringLiteral("You know 17 of 98 facts; 3 are due today, most "
+                                                "in Gods and goddesses."));
     QCOMPARE(p.laSummary->text(),
              QStringLiteral("Over the last 8 weeks you answered 80 % right in Gods and "
                             "goddesses, on one day; 90 % right in Olympian gods, on one day."));
@@ -951,7 +953,8 @@ void TestProgressWindow::forget() {
                                                             "Right: 90 %."));
     QCOMPARE(p.laMemory->text(),
              forgotten ? QStringLiteral("Nothing is recorded yet: all 98 facts are new.")
-                       : QStringLiteral("You know 10 of 98 facts; none is due today."));
+                       : QStringLiteral("You know 9 of 98 facts; one is due today, in Gods and "
+                                        "goddesses."));
     QCOMPARE(p.btForget->isEnabled(), !forgotten);
     QCOMPARE(f.MenuItem("mQuizProgress")->isEnabled(), !forgotten);
     QVERIFY(QFileInfo::exists(f.RecordPath()));
