@@ -1,5 +1,6 @@
 #include "catalogue_lines.h"
 #include "design_scale.h"
+#include "lines_needed.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -78,35 +79,6 @@ std::vector<int> Asking(int god, const std::array<int, 5>& wrongFrom) {
 QString AccessibleName(QWidget* widget) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("(no interface)");
-}
-
-// How many lines text takes at width when broken at blanks, and inside a word only where the
-// word alone is wider: the rule a reader expects of a wrapped caption, worked out word by word.
-int LinesNeeded(const QFontMetricsF& metrics, const QString& text, qreal width) {
-    const qsizetype indent = text.size() - QString(text).remove(QRegularExpression("^ +")).size();
-    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (!words.isEmpty())
-        words[0].prepend(QString(indent, QLatin1Char(' ')));
-    int lines = 1;
-    QString line;
-    for (QString word : words) {
-        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (metrics.horizontalAdvance(joined) <= width) {
-            line = joined;
-            continue;
-        }
-        if (!line.isEmpty())
-            ++lines;
-        while (metrics.horizontalAdvance(word) > width) {
-            qsizetype fits = 1;
-            while (metrics.horizontalAdvance(word.left(fits + 1)) <= width)
-                ++fits;
-            word.remove(0, fits);
-            ++lines;
-        }
-        line = word;
-    }
-    return lines;
 }
 
 // What box needs to show its caption whole at its width.

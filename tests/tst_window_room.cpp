@@ -1,6 +1,7 @@
 #include "catalogue_limits.h"
 #include "catalogue_lines.h"
 #include "gods_table_model.h"
+#include "lines_needed.h"
 #include "right_marks.h"
 #include "window_fixture.h"
 
@@ -62,31 +63,6 @@ bool ShowWindow(WindowFixture& f) {
         return false;
     f.window->show();
     return QTest::qWaitForWindowExposed(f.window.get());
-}
-
-// The lines a reader expects text to take at width: broken at blanks, a word wider than the line
-// broken where it must; worked out word by word.
-int LinesNeeded(const QFontMetricsF& metrics, const QString& text, qreal width) {
-    int lines = 1;
-    QString line;
-    for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (metrics.horizontalAdvance(joined) <= width) {
-            line = joined;
-            continue;
-        }
-        if (!line.isEmpty())
-            ++lines;
-        while (metrics.horizontalAdvance(word) > width) {
-            qsizetype fits = 1;
-            while (metrics.horizontalAdvance(word.left(fits + 1)) <= width)
-                ++fits;
-            word.remove(0, fits);
-            ++lines;
-        }
-        line = word;
-    }
-    return lines;
 }
 
 // What is wrong with the question as it stands, or nothing: cut, off the form, or over another
