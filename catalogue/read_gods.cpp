@@ -459,7 +459,9 @@ class Scanner {
 } // namespace
 
 GodsScan ScanGods(std::string_view fileBytes, bool utf8) {
-    const std::string_view data = CatalogueData(fileBytes);
+    std::string_view data = CatalogueData(fileBytes);
+    if (utf8 && data.starts_with(kByteOrderMark))
+        data.remove_prefix(kByteOrderMark.size());
     GodsScan scan;
     Scanner scanner(scan, utf8);
     if (auto notText = NotText(fileBytes)) {

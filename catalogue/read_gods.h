@@ -60,6 +60,10 @@ std::string_view TrimBlanks(std::string_view text);
 // systems, and what follows it is never read.
 std::string_view CatalogueData(std::string_view fileBytes);
 
+// Notepad and other Windows editors begin a UTF-8 file with a byte-order mark, which the editor
+// does not show and which is no part of the first line: the author counts columns without it.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // One catalogue line (without its line end, at least kMinLineLength bytes) as a god.
 TGod ParseGodLine(std::string_view line);
 

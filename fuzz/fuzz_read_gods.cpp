@@ -40,8 +40,10 @@ struct PlainLines {
     std::vector<int> shortLines;
 };
 
-PlainLines SplitPlainly(std::string_view data) {
+PlainLines SplitPlainly(std::string_view data, bool utf8) {
     data = data.substr(0, data.find('\x1a'));
+    if (utf8 && data.starts_with("\xEF\xBB\xBF"))
+        data.remove_prefix(3);
     PlainLines result;
     int number = 0;
     std::size_t start = 0;
@@ -123,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(RealmPhrases(bytes.substr(1), bytes[0]) ==
                      PlainRealms(bytes.substr(1), bytes[0]));
 
-    const PlainLines plain = SplitPlainly(bytes);
+    const PlainLines plain = SplitPlainly(bytes, PlainUtf8(bytes.substr(0, bytes.find('\x1a'))));
     const CatalogueLoad load = LoadCatalogueBytes(bytes);
     FUZZ_REQUIRE(load.fileName == kGodsFileName);
     FUZZ_REQUIRE(load.utf8 == PlainUtf8(bytes.substr(0, bytes.find('\x1a'))));

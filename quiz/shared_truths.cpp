@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::string_view kExtension = ".shared.tsv";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Hex(char32_t code, int digits) {
     constexpr char kDigits[] = "0123456789ABCDEF";

@@ -149,6 +149,10 @@ void TestCatalogueLoad::problemsWhereTheyLie_data() {
                    lines.push_back(line);
                return lines;
            }();
+    // Notepad's UTF-8 begins with a byte-order mark, which its author never sees or counts.
+    QTest::addRow("a UTF-8 byte-order mark: no part of the first line")
+        << "\xEF\xBB\xBF" + fixture::Catalogue({Line("R\xC3\xA8", "G0", 'm', "sea", 'O', "cup")})
+        << Problems{} << fourteen;
     QTest::addRow("stray control bytes and what follows a Ctrl-Z are text")
         << fixture::Catalogue({Line("R0\x01", "G0\x7f", 'm', "sea", 'O', "cup")}) +
                std::string("\x1a\0\x01", 3)
