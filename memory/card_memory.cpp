@@ -187,10 +187,18 @@ std::optional<MemoryState> CardMemory::State(const CardKey& card, const FsrsPara
     return Replay(found->second, p);
 }
 
-std::vector<CardView> CardMemory::Cards(int quizType, const std::vector<PoolGod>& pool, Seconds now,
+std::vector<CardView> CardMemory::Cards(int quizType, std::span<const PoolGod> pool, Seconds now,
                                         const FsrsParameters& p) const {
     std::vector<CardView> cards;
     cards.reserve(pool.size());
+    // A quiz type never answered has new cards only: a pool of 100,000 gods is not looked up
+    // god by god.
+    const auto first = reviews_.lower_bound(CardKey{quizType, {}, {}});
+    if (first == reviews_.end() || first->first.quizType != quizType) {
+        for (std::size_t god = 0; god < pool.size(); ++god)
+            cards.push_back({static_cast<int>(god), CardState::New, 0, 0, 0});
+        return cards;
+    }
     CardKey key{quizType, {}, {}};
     std::vector<Review> counted;
     for (std::size_t god = 0; god < pool.size(); ++god) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -93,7 +94,7 @@ class CardMemory {
     std::optional<MemoryState> State(const CardKey& card,
                                      const FsrsParameters& p = DefaultFsrsParameters()) const;
     // The cards of one quiz type over its pool, in pool order, at now.
-    std::vector<CardView> Cards(int quizType, const std::vector<PoolGod>& pool, Seconds now,
+    std::vector<CardView> Cards(int quizType, std::span<const PoolGod> pool, Seconds now,
                                 const FsrsParameters& p = DefaultFsrsParameters()) const;
 
     // How many answers are kept.

@@ -492,7 +492,8 @@ void TestCardMemory::fitOfBadInput() {
     QVERIFY(fitted.decay >= -0.8 && fitted.decay <= -0.1);
     const PredictionScore score = ScorePredictions(memory, fitted);
     QVERIFY(std::isfinite(score.logLoss) && score.logLoss >= 0);
-    for (const CardView& card : memory.Cards(type, {{"G1", "R"}, {"G2", "R"}}, At(40), fitted))
+    for (const CardView& card :
+         memory.Cards(type, std::vector<PoolGod>{{"G1", "R"}, {"G2", "R"}}, At(40), fitted))
         QVERIFY(card.recall >= 0 && card.recall <= 1);
 
     // Parameters that are no numbers come back as they went in, and predict nothing wrong.
@@ -501,7 +502,8 @@ void TestCardMemory::fitOfBadInput() {
     broken.decay = std::numeric_limits<double>::infinity();
     const FsrsParameters refitted = FitParameters(memory, broken);
     QVERIFY(std::isfinite(refitted.w[0]));
-    for (const CardView& card : memory.Cards(type, {{"G1", "R"}}, At(40), refitted))
+    for (const CardView& card :
+         memory.Cards(type, std::vector<PoolGod>{{"G1", "R"}}, At(40), refitted))
         QVERIFY(card.recall >= 0 && card.recall <= 1);
 }
 

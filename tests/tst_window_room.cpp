@@ -5,11 +5,13 @@
 #include "right_marks.h"
 #include "window_fixture.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextLayout>
 
 using fixture::Line;
@@ -189,6 +191,8 @@ class TestWindowRoom : public QObject {
     void rightAnswerShown();
     void typedAnswerSelected_data();
     void typedAnswerSelected();
+    void namesListShowsWholeNames_data();
+    void namesListShowsWholeNames();
     void escapeClosesHelp();
 };
 
@@ -478,6 +482,44 @@ void TestWindowRoom::rightAnswerShown() {
     f.Press();
     QVERIFY(marked().empty());
     QVERIFY(!line->isVisible());
+}
+
+void TestWindowRoom::namesListShowsWholeNames_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("longest");
+    for (const QuizTypeRow& row : QuizTypes())
+        if (row.names != NameControls::None) {
+            QTest::addRow("%s, shipped", row.menuItem.data()) << Item(row) << false;
+            QTest::addRow("%s, longest texts", row.menuItem.data()) << Item(row) << true;
+        }
+}
+
+// Every name of the list, picked, shows whole in the closed list, in Roman and Greek names:
+// fifteen letters of a teacher's catalogue as well as the shipped ones.
+void TestWindowRoom::namesListShowsWholeNames() {
+    QFETCH(QString, item);
+    QFETCH(bool, longest);
+    const auto gods = longest ? LongestTexts() : WindowFixture::ShippedCatalogue();
+    WindowFixture f(&gods);
+    QVERIFY(ShowWindow(f));
+    f.Trigger("mOptionsMainGods");
+    for (const char* names : {"mOptionsNamesGreek", "mOptionsNamesRoman"}) {
+        f.Trigger(names);
+        f.Trigger(item.toLatin1().constData());
+        QComboBox* list = f.ui().cobNames;
+        QVERIFY(list->isVisible());
+        QVERIFY(list->count() > 0);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        const QFontMetrics metrics(list->font());
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY2(metrics.horizontalAdvance(list->itemText(i)) <= field.width(),
+                     qPrintable(
+                         QStringLiteral("%1 in %2 px").arg(list->itemText(i)).arg(field.width())));
+        QCOMPARE(ControlsOffTheForm(f), QString());
+    }
 }
 
 void TestWindowRoom::typedAnswerSelected_data() {

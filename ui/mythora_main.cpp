@@ -22,6 +22,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolTip>
 
@@ -364,6 +366,28 @@ void TfMythora::FillNames(std::vector<std::string> names) {
         items.append(Shown(name));
     static_cast<QStringListModel*>(ui->cobNames->model())->setStringList(items);
     ui->cobNames->setCurrentIndex(items.isEmpty() ? -1 : 0);
+    SizeNamesList(items);
+}
+
+// The design's width holds wherever the names fit; a catalogue's longer names (a name may fill
+// its fifteen columns) widen the closed list, so that the name picked is never cut. Only the
+// longest names by letters are measured: a list of 100,000 names is not measured whole.
+void TfMythora::SizeNamesList(const QStringList& items) {
+    qsizetype longest = 0;
+    for (const QString& item : items)
+        longest = std::max(longest, item.size());
+    const QFontMetrics metrics(ui->cobNames->font());
+    int text = 0;
+    int measured = 0;
+    constexpr int kMostMeasured = 500;
+    for (const QString& item : items)
+        if (item.size() + 3 >= longest && measured++ < kMostMeasured)
+            text = std::max(text, metrics.horizontalAdvance(item));
+    QStyleOptionComboBox option;
+    option.initFrom(ui->cobNames);
+    const QSize needed = ui->cobNames->style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), ui->cobNames);
+    ui->cobNames->resize(std::max(DesignToLogical(140), needed.width()), ui->cobNames->height());
 }
 
 std::string TfMythora::CheckedPattern() const {

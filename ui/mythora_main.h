@@ -85,6 +85,7 @@ class TfMythora : public QMainWindow {
     void QuizTypeCommand(QuizType type);
     void LayOutQuiz();
     void FillNames(std::vector<std::string> names);
+    void SizeNamesList(const QStringList& items);
     void LayOutNames();
     void CheckOne(QAction* chosen, QAction* other);
     std::string CheckedPattern() const;

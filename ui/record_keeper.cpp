@@ -161,19 +161,18 @@ void TRecordKeeper::Record(int quizType, int god, bool right) {
     emit Changed();
 }
 
-std::vector<PoolGod> TRecordKeeper::Pool(int quizType, int godsMax) const {
-    std::vector<PoolGod> pool;
+std::span<const PoolGod> TRecordKeeper::Pool(int quizType, int godsMax) const {
     const auto type = QuizTypeNumbered(quizType);
     if (!type)
-        return pool;
-    const Names& names = RecordNames();
-    const int size = PoolSize(*type, godsMax, static_cast<int>(names.size()));
-    pool.reserve(static_cast<std::size_t>(size));
-    for (int god = 0; god < size; ++god) {
-        const auto& [greek, roman] = names[static_cast<std::size_t>(god)];
-        pool.push_back(PoolNames(greek, roman));
+        return {};
+    if (!aPoolNames) {
+        aPoolNames.emplace();
+        aPoolNames->reserve(RecordNames().size());
+        for (const auto& [greek, roman] : RecordNames())
+            aPoolNames->push_back(PoolNames(greek, roman));
     }
-    return pool;
+    const int size = PoolSize(*type, godsMax, static_cast<int>(aPoolNames->size()));
+    return std::span<const PoolGod>(*aPoolNames).first(static_cast<std::size_t>(std::max(0, size)));
 }
 
 std::vector<int> TRecordKeeper::DrawWeights(int quizType, int godsMax) {
@@ -248,8 +247,11 @@ bool TRecordKeeper::ShowProgress(QWidget* parent, std::function<QString(int)> ca
     QString error;
     QDialog* progress = LoadRecordModule(&error)->MakeProgressWindow(
         *store_, std::move(caption),
-        [this, godsMax](int quizType) { return Pool(quizType, godsMax); }, [this] { return Now(); },
-        [this] { return parameters_; }, tell_,
+        [this, godsMax](int quizType) {
+            const auto pool = Pool(quizType, godsMax);
+            return std::vector<PoolGod>(pool.begin(), pool.end());
+        },
+        [this] { return Now(); }, [this] { return parameters_; }, tell_,
         [this] {
             memory_.Clear();
             ReadMemory();

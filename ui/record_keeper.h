@@ -61,7 +61,7 @@ class TRecordKeeper : public QObject {
     void Record(int quizType, int god, bool right);
 
     // The pool of a quiz type with godsMax gods in use, as the record names its gods.
-    std::vector<PoolGod> Pool(int quizType, int godsMax) const;
+    std::span<const PoolGod> Pool(int quizType, int godsMax) const;
     // The weights of "Weakest gods first" over that pool; empty when the memory does not know
     // the record, so that the quiz draws as the design draws.
     std::vector<int> DrawWeights(int quizType, int godsMax);
@@ -99,6 +99,8 @@ class TRecordKeeper : public QObject {
 
     std::function<Names()> names_;
     mutable std::optional<Names> aRecordNames;
+    // The same as the memory keys them, made once: a pool is a leading stretch of them.
+    mutable std::optional<std::vector<PoolGod>> aPoolNames;
     Tell tell_;
     std::unique_ptr<ProgressRecord> store_;
     CardMemory memory_;
