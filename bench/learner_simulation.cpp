@@ -11,6 +11,7 @@
 #include "card_memory.h"
 #include "catalogue_load.h"
 #include "god_name.h"
+#include "progress_figures.h"
 #include "quiz_run.h"
 #include "quiz_type.h"
 #include "random_source.h"
@@ -179,21 +180,6 @@ struct Policy {
     bool fit = false;
 };
 
-// Today's "Weakest gods first": 1 + 4 x the share of wrong answers, in hundredths, and an
-// unasked god as heavy as one always missed. Kept here as it stands in store/, so that the
-// comparison outlives its replacement there.
-int ShareWeight(int asked, int right) {
-    if (asked <= 0)
-        return 500;
-    const int wrong = asked - right;
-    return 100 + (400 * wrong + asked / 2) / asked;
-}
-
-struct Tally {
-    int asked = 0;
-    int right = 0;
-};
-
 // The figures of one run (one policy, one learner model, one seed).
 struct Run {
     std::vector<int> known;       // per day, after that day's quiz
@@ -250,7 +236,7 @@ Run Simulate(const Catalogue& catalogue, const Policy& policy, LearnerModel mode
             std::vector<int> weights;
             for (int god : catalogue.cardOf[type]) {
                 const Tally& tally = tallies[static_cast<std::size_t>(god)];
-                weights.push_back(ShareWeight(tally.asked, tally.right));
+                weights.push_back(WeakestFirstWeight(tally));
             }
             draw(&weights);
             break;
