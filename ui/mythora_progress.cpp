@@ -1,6 +1,7 @@
 #include "mythora_progress.h"
 
 #include "design_scale.h"
+#include "on_screen.h"
 #include "progress_model.h"
 #include "progress_record.h"
 #include "progress_table.h"
@@ -145,46 +146,16 @@ TfProgress::TfProgress(ProgressRecord& store, std::function<QString(int quizType
     connect(ui->btClose, &QPushButton::clicked, this, &TfProgress::close);
     connect(ui->tvGods, &QTableView::activated, this, &TfProgress::tvGodsActivated);
     resize(DesignToLogical(1400), DesignToLogical(1150));
+    // Over the main window; TOnScreen then makes it no larger than the screen's free area and
+    // keeps it wholly on it, frame included.
+    if (parent)
+        move(parent->window()->frameGeometry().center() - rect().center());
+    new TOnScreen(this);
     ShowFigures();
 }
 
 TfProgress::~TfProgress() {
     delete ui;
-}
-
-void TfProgress::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        FitOnScreen();
-    }
-}
-
-// Never larger than the screen's free area, frame and title bar included, and wholly on it:
-// over the main window where there is room, moved in where there is not.
-void TfProgress::FitOnScreen() {
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QScreen* screen = owner ? owner->screen() : this->screen();
-    const QRect room = screen->availableGeometry();
-    QSize frame = frameGeometry().size() - geometry().size();
-    // Before the window manager has framed it: room for a title bar and borders.
-    if (frame.height() <= 0)
-        frame = QSize(DesignToLogical(10),
-                      style()->pixelMetric(QStyle::PM_TitleBarHeight) + DesignToLogical(10));
-    const QSize size = this->size()
-                           .boundedTo(room.size() - frame)
-                           .expandedTo(minimumSizeHint())
-                           .boundedTo(room.size() - frame);
-    resize(size);
-    const QSize outer = size + frame;
-    QPoint at =
-        owner ? owner->frameGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2)
-              : room.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    at.setX(
-        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
-    at.setY(
-        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
-    move(at);
 }
 
 void TfProgress::ShowFigures() {

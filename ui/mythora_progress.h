@@ -45,15 +45,11 @@ class TfProgress : public QDialog {
     // The record has been forgotten.
     void Forgotten();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     void ShowFigures();
     void ShowStates(const ProgressModel& model);
     void ShowForecast(const ProgressModel& model);
     void ShowChart(const ProgressModel& model);
-    void FitOnScreen();
     void btForgetClick();
     void tvGodsActivated(const QModelIndex& index);
 
@@ -66,5 +62,4 @@ class TfProgress : public QDialog {
     RecordModule::ShowBox show_;
     ProgressTableModel* model_;
     ProgressSortModel* sorted_;
-    bool placed_ = false;
 };
