@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QValueAxis>
 
 using fixture::Line;
 
@@ -843,6 +844,15 @@ void TestProgressWindow::windowReadsTheMemory() {
     QCOMPARE(cards->count(), 14);
     QCOMPARE(cards->at(3), 1.0);
     QCOMPARE(cards->sum(), 1.0);
+    // Cards are whole: the counts' axis has its ticks on whole numbers (not "0, 0, 1, 1, 2").
+    const auto counted = forecast->axes(Qt::Vertical);
+    QCOMPARE(counted.size(), 1);
+    const auto* axis = static_cast<const QValueAxis*>(counted[0]);
+    QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(axis->tickAnchor(), 0.0);
+    QCOMPARE(axis->tickInterval(), 1.0);
+    QCOMPARE(axis->min(), 0.0);
+    QCOMPARE(axis->max(), 2.0);
 
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(p.tvGods);
     QVERIFY(view && view->tableInterface());

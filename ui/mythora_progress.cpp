@@ -242,9 +242,19 @@ void TfProgress::ShowForecast(const ProgressModel& model) {
     AddAxis(chart, counts, Qt::AlignLeft, font());
     series->attachAxis(axis);
     series->attachAxis(counts);
-    // Once attached, with room above the highest bar for its figure.
-    counts->setRange(0, most + std::max(1, most / 5));
-    counts->applyNiceNumbers();
+    // Once attached, with room above the highest bar for its figure. Cards come whole, so the
+    // ticks stand on whole numbers, 1, 2 or 5 times a power of ten apart, five or so of them:
+    // Qt's nice numbers put ticks at halves, which "%d" showed as "0, 0, 1, 1, 2".
+    const int top = most + std::max(1, most / 5);
+    int step = 1;
+    for (int power = 1; top / step > 5; power *= 10)
+        for (const int nice : {1, 2, 5})
+            if (top / step > 5)
+                step = nice * power;
+    counts->setTickType(QValueAxis::TicksDynamic);
+    counts->setTickAnchor(0);
+    counts->setTickInterval(step);
+    counts->setRange(0, (top + step - 1) / step * step);
     counts->setLabelFormat(QStringLiteral("%d"));
     chart->legend()->setVisible(false);
     Colour(chart, palette());
